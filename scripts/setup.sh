@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Installs what the picker needs to build (and, with --test, to test), then builds raylib 6.0 and GLFW 3.4
+# from Debian's source packages into .deps/prefix unless a system raylib 6.0 is present.
+# A second run finds everything in place and returns at once.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+deps="$root/.deps"
+prefix="$deps/prefix"
+want_test=0
+[ "${1:-}" = "--test" ] && want_test=1
+
+say() { printf 'setup: %s\n' "$*"; }
+die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
+
+# 1. Debian packages ---------------------------------------------------------------------------------------
+pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
+      libxcursor-dev libxi-dev libxext-dev libgtest-dev"
+[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth xdotool imagemagick libgl1-mesa-dri"
+
+missing=""
+for p in $pkgs; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" != 0 ]; then
+        die "missing Debian packages; run this first, then try again:
+    sudo apt-get install -y$missing"
+    fi
+    say "installing$missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing >/dev/null
+fi
+
+# 2. raylib 6.0 ----------------------------------------------------------------------------------------------
+system_raylib_ok() {
+    local d
+    d=$(mktemp -d)
+    printf 'cmake_minimum_required(VERSION 3.16)\nproject(p C)\nfind_package(raylib 6.0 EXACT QUIET)\nif(NOT raylib_FOUND)\n  message(FATAL_ERROR no)\nendif()\n' >"$d/CMakeLists.txt"
+    if cmake -S "$d" -B "$d/b" >/dev/null 2>&1; then rm -rf "$d"; return 0; fi
+    rm -rf "$d"; return 1
+}
+
+if [ -f "$prefix/.done" ]; then
+    exit 0
+fi
+if system_raylib_ok; then
+    say "using the system raylib 6.0"
+    exit 0
+fi
+
+say "building GLFW 3.4 and raylib 6.0 into .deps/prefix (once, about a minute)"
+work="$deps/work"
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+
+# A private apt configuration with deb-src lines for the suites that carry the two source packages, built
+# from the archive address this machine's apt already uses. The system's apt setup is left untouched.
+uri=$({ cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true; } \
+      | grep -E '^(URIs:|deb )' | grep -v -i -E 'security|nodesource|cloud' | sed -E 's/^URIs:[[:space:]]*//; s/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//; s/[[:space:]].*$//' | head -n 1 || true)
+[ -n "$uri" ] || die "found no Debian archive address in /etc/apt sources"
+keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+cat >"$work/apt/sources.list" <<SRC
+deb-src [signed-by=$keyring] $uri trixie main
+deb-src [signed-by=$keyring] $uri forky main
+deb-src [signed-by=$keyring] $uri sid main
+SRC
+aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
+         -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+         -o "Dir::State::status=/var/lib/dpkg/status" -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
+apt-get "${aptopts[@]}" -qq update || die "could not read the source package lists"
+
+cd "$work/src"
+apt-get "${aptopts[@]}" -qq source "glfw3=3.4-3" >/dev/null || die "could not fetch the GLFW 3.4 source package"
+raylib_ver=$(apt-cache "${aptopts[@]}" showsrc raylib 2>/dev/null | awk '/^Version: 6\.0/ {print $2}' | sort -V | tail -n 1)
+[ -n "$raylib_ver" ] || die "no raylib 6.0 source package in the lists"
+apt-get "${aptopts[@]}" -qq source "raylib=$raylib_ver" >/dev/null || die "could not fetch the raylib source package"
+
+glfw_src=$(find . -maxdepth 1 -type d -name 'glfw3-*' | head -n 1)
+raylib_src=$(find . -maxdepth 1 -type d -name 'raylib-*' | head -n 1)
+[ -n "$glfw_src" ] && [ -n "$raylib_src" ] || die "source packages did not unpack"
+
+jobs=$(nproc)
+cmake -S "$glfw_src" -B "$work/glfw-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+      -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_X11=ON -DGLFW_BUILD_TESTS=OFF \
+      -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_DOCS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+cmake --build "$work/glfw-build" -j "$jobs" >/dev/null
+cmake --install "$work/glfw-build" >/dev/null
+
+cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+      -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF \
+      -DPLATFORM=Desktop -DGLFW_BUILD_WAYLAND=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+cmake --build "$work/raylib-build" -j "$jobs" >/dev/null
+cmake --install "$work/raylib-build" >/dev/null
+
+rm -rf "$work"
+touch "$prefix/.done"
+say "raylib 6.0 ready in .deps/prefix"

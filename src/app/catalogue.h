@@ -1,0 +1,30 @@
+// The catalogue: which drawing sits in which slot, which slots are rejected, and the texts that name them.
+#pragma once
+
+constexpr int SKIN_COUNT = 6;      // skin families, one section each
+constexpr int VARIANT_SLOTS = 16;  // slots per family
+
+// One variant drawing: centre (cx, cy), base radius r (30 preview, 20 chip), time t in seconds.
+typedef void (*SkinDrawFn)(float cx, float cy, float r, float t);
+
+struct SkinMeta {
+    char name[40];
+    char subtitle[80];
+};
+
+struct VarMeta {
+    char label[8];
+    char description[120];
+};
+
+extern const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS];  // null where a slot holds no variant
+extern unsigned char bad[SKIN_COUNT][VARIANT_SLOTS];     // 1 = rejected
+extern SkinMeta skinMeta[SKIN_COUNT];
+extern VarMeta varMeta[SKIN_COUNT][VARIANT_SLOTS];
+extern int totalVariants;
+
+// Number of non-null entries of a drawing table.
+int CountVariants(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
+
+// Reads skin_data.txt from the working directory into skinMeta and varMeta.
+void LoadSkinData();

@@ -1,0 +1,200 @@
+#include "app/picker.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "app/rejection_log.h"
+
+static const Color kBackground = {14, 12, 20, 255};
+static const Color kSeparator = {40, 36, 55, 255};
+
+// ---------------------------------------------------------------------------------------------------------
+// Layout
+// ---------------------------------------------------------------------------------------------------------
+
+void ComputeLayout(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                   const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], Layout *out) {
+    int y = BAND_TOP;
+    out->rejected = 0;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        int c = 0;
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v]) continue;
+            if (flags[s][v]) out->rejected++;
+            else out->list[s][c++] = v;
+        }
+        out->count[s] = c;
+        out->height[s] = c == 0 ? 186 : 86 + 100 * ((c + 3) / 4);
+        out->top[s] = y;
+        y += out->height[s];
+    }
+    out->top[SKIN_COUNT] = y;
+    out->rejectedHeight = out->rejected == 0 ? 160 : 90 + 70 * ((out->rejected + 7) / 8);
+    out->contentHeight = y + out->rejectedHeight;
+    out->maxScroll = out->contentHeight - VIEW_H > 0 ? out->contentHeight - VIEW_H : 0;
+}
+
+// Wheel (50 px a unit, truncated) and arrow keys (8 px a frame), clamped to 0..maxScroll.
+static int ScrollUpdate(int scrollY, int maxScroll) {
+    const float m = GetMouseWheelMove();
+    if (m != 0.0f) scrollY -= (int)(m * 50.0f);
+    if (IsKeyDown(KEY_DOWN)) scrollY += 8;
+    if (IsKeyDown(KEY_UP)) scrollY -= 8;
+    if (scrollY < 0) scrollY = 0;
+    if (scrollY > maxScroll) scrollY = maxScroll;
+    return scrollY;
+}
+
+void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
+    memset(st, 0, sizeof *st);
+    st->table = table;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Painting
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+struct Frame {
+    PickerState *st;
+    float t;
+    Vector2 mouse;
+    bool click;
+    bool pointerInBand;  // items under the title band neither hover nor take clicks
+};
+}  // namespace
+
+static bool Hovered(const Frame &fr, int cx, int cy, int half) {
+    if (!fr.pointerInBand) return false;
+    return CheckCollisionPointRec(fr.mouse, {(float)(cx - half), (float)(cy - half), (float)(2 * half),
+                                             (float)(2 * half)});
+}
+
+static void SetHover(PickerState *st, const char *description, float ax, float ay) {
+    strncpy(st->hoverText, description, sizeof st->hoverText - 1);
+    st->hoverAnchor = {ax, ay};
+}
+
+// One skin section: header, separator, the previews of the kept variants.
+static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
+    const int sy = L.top[s] - fr.st->scrollY;
+    const int h = L.height[s];
+    if (sy + h < BAND_TOP || sy > SCREEN_H) return;
+
+    DrawText(TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle), 40, sy + 14, 16, {205, 195, 225, 225});
+    DrawLine(0, sy + h - 4, SCREEN_W, sy + h - 4, kSeparator);
+
+    for (int k = 0; k < L.count[s]; k++) {
+        const int v = L.list[s][k];
+        const int cx = 367 + 315 * (k % 4);
+        const int cy = sy + 66 + 100 * (k / 4);
+        const bool hovered = Hovered(fr, cx, cy, 48);
+        const Color disc = hovered ? Color{255, 80, 80, 20} : Color{255, 255, 255, 7};
+        DrawCircleV({(float)cx, (float)cy}, 48, disc);
+        fr.st->table[s][v]((float)cx, (float)cy, 30.0f, fr.t);
+        const int w = MeasureText(varMeta[s][v].label, 12);
+        DrawText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
+        if (hovered) {
+            DrawCircleLines(cx, cy, 48, {255, 90, 90, 220});
+            SetHover(fr.st, varMeta[s][v].description, (float)cx, (float)(cy - 57));
+            if (fr.click) {
+                bad[s][v] = 1;
+                SaveBadSkins();
+            }
+        }
+    }
+}
+
+// The rejected section: header, separator, and a crossed-out chip per rejected variant.
+static void PaintRejectedSection(const Frame &fr, const Layout &L) {
+    const int ry = L.top[SKIN_COUNT] - fr.st->scrollY;
+    const int h = L.rejectedHeight;
+    if (ry + h < BAND_TOP || ry > SCREEN_H) return;
+
+    DrawText("REJECTED  (click to restore)", 40, ry + 14, 16, {225, 140, 140, 225});
+    DrawLine(0, ry + h - 2, SCREEN_W, ry + h - 2, kSeparator);
+    if (L.rejected == 0) {
+        DrawText("(none yet)", 40, ry + 46, 14, {110, 105, 130, 200});
+        return;
+    }
+
+    int d = 0;  // chip index; flags are read as they stand, so a rejection made above already shows here
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!fr.st->table[s][v] || !bad[s][v]) continue;
+            const int cx = ChipColumnX(d % 8);
+            const int cy = ry + 60 + 70 * (d / 8);
+            const bool hovered = Hovered(fr, cx, cy, 32);
+            const Color disc = hovered ? Color{120, 255, 120, 25} : Color{255, 255, 255, 6};
+            DrawCircleV({(float)cx, (float)cy}, 32, disc);
+            fr.st->table[s][v]((float)cx, (float)cy, 20.0f, fr.t);
+            DrawLineEx({(float)(cx - 22), (float)(cy - 22)}, {(float)(cx + 22), (float)(cy + 22)}, 3,
+                       {255, 60, 60, 200});
+            char label[48];
+            snprintf(label, sizeof label, "%.10s %s", skinMeta[s].name, varMeta[s][v].label);
+            const int w = MeasureText(label, 11);
+            DrawText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
+            if (hovered) {
+                DrawCircleLines(cx, cy, 32, {120, 255, 120, 220});
+                SetHover(fr.st, varMeta[s][v].description, (float)cx, (float)(cy - 38));
+                if (fr.click) {
+                    bad[s][v] = 0;
+                    SaveBadSkins();
+                }
+            }
+            d++;
+        }
+}
+
+// Track, and a thumb whose length shows the share of the content in view.
+static void PaintScrollbar(const Layout &L, int scrollY) {
+    if (L.contentHeight <= VIEW_H) return;
+    DrawRectangle(1490, BAND_TOP, 4, 804, {255, 255, 255, 25});
+    int th = (int)(804.0f / (float)(L.contentHeight + 20) * 804.0f);
+    if (th < 20) th = 20;
+    const int top = BAND_TOP + (int)((float)scrollY / (float)L.maxScroll * (float)(804 - th));
+    DrawRectangle(1490, top, 4, th, {255, 255, 255, 110});
+}
+
+// The hovered variant's description in a box above it, kept inside the window horizontally.
+static void PaintTooltip(const PickerState *st) {
+    if (st->hoverText[0] == '\0') return;
+    const int w = MeasureText(st->hoverText, 13);
+    int x = (int)st->hoverAnchor.x - w / 2 - 8;
+    if (x < 4) x = 4;
+    if (x + w >= 1485) x = 1484 - w;
+    const int y = (int)st->hoverAnchor.y;
+    DrawRectangle(x, y - 22, w + 16, 22, {10, 8, 18, 235});
+    DrawRectangleLines(x, y - 22, w + 16, 22, {255, 255, 255, 60});
+    DrawText(st->hoverText, x + 8, y - 18, 13, {235, 230, 245, 255});
+}
+
+void PickerFrame(PickerState *st) {
+    Frame fr;
+    fr.st = st;
+    fr.t = (float)GetTime();
+    fr.mouse = GetMousePosition();
+    fr.click = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
+    st->hoverText[0] = '\0';
+
+    Layout L;
+    ComputeLayout(st->table, bad, &L);
+    st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
+
+    BeginDrawing();
+    ClearBackground(kBackground);
+    DrawText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
+             "below to restore it",
+             40, 10, 15, {230, 225, 240, 255});
+    DrawText(TextFormat("%d / %d rejected", L.rejected, totalVariants), 40, 30, 13, {170, 120, 120, 220});
+
+    BeginScissorMode(0, BAND_TOP, SCREEN_W, 804);
+    for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
+    PaintRejectedSection(fr, L);
+    EndScissorMode();
+
+    PaintScrollbar(L, st->scrollY);
+    PaintTooltip(st);
+    EndDrawing();
+}

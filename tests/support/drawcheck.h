@@ -1,0 +1,38 @@
+// Helpers for tests of the variant drawings: recorded calls, picked apart.
+#pragma once
+
+#include <math.h>
+
+#include <vector>
+
+#include "app/catalogue.h"
+#include "standin.h"
+
+// Screen-space cross product of a recorded triangle: below zero it runs counter-clockwise and shows.
+inline float Cross(const Call &c) {
+    const float x1 = c.f[0], y1 = c.f[1], x2 = c.f[2], y2 = c.f[3], x3 = c.f[4], y3 = c.f[5];
+    return (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
+}
+
+// The recorded calls of one kind, in painting order.
+inline std::vector<Call> OfOp(const std::vector<Call> &calls, Op op) {
+    std::vector<Call> out;
+    for (const Call &c : calls)
+        if (c.op == op) out.push_back(c);
+    return out;
+}
+
+inline bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Every registered drawing with its place in the catalogue.
+struct Registered {
+    int skin, slot;
+    SkinDrawFn fn;
+};
+inline std::vector<Registered> RegisteredDrawings() {
+    std::vector<Registered> out;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (fns[s][v]) out.push_back({s, v, fns[s][v]});
+    return out;
+}

@@ -1,0 +1,171 @@
+#include "standin.h"
+
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+static std::vector<Call> calls;
+static ScriptedInput input;
+static std::vector<LogLine> logLines;
+
+std::vector<Call> &Calls() { return calls; }
+void ClearCalls() { calls.clear(); }
+ScriptedInput &Input() { return input; }
+std::vector<LogLine> &LogLines() { return logLines; }
+
+std::vector<Call> Record(void (*draw)(float, float, float, float), float cx, float cy, float r, float t) {
+    calls.clear();
+    draw(cx, cy, r, t);
+    std::vector<Call> out;
+    out.swap(calls);
+    return out;
+}
+
+const char *OpName(Op op) {
+    static const char *names[] = {
+        "DrawCircle", "DrawCircleV", "DrawCircleLines", "DrawCircleGradient", "DrawEllipse", "DrawEllipseLines",
+        "DrawLine", "DrawLineEx", "DrawTriangle", "DrawRing", "DrawRectangle", "DrawRectangleLines",
+        "DrawRectangleGradientV", "DrawRectanglePro", "DrawRectangleRounded", "DrawText", "ClearBackground",
+        "BeginDrawing", "EndDrawing", "BeginScissorMode", "EndScissorMode",
+    };
+    return names[(int)op];
+}
+
+namespace {
+struct Rec {
+    Call c;
+    explicit Rec(Op op) { c.op = op; }
+    Rec &a(float v, Arg k) { c.f[c.n] = v; c.kind[c.n] = k; c.n++; return *this; }
+    Rec &col(Color v) { c.col[c.ncol++] = v; return *this; }
+    ~Rec() { calls.push_back(c); }
+};
+}  // namespace
+
+int StandinTextWidth(const char *text, int fontSize) { return (int)strlen(text) * fontSize * 6 / 10; }
+
+extern "C" {
+
+// ---- window, time and input ----------------------------------------------------------------------------
+void InitWindow(int, int, const char *) {}
+void CloseWindow(void) {}
+bool WindowShouldClose(void) { return input.shouldClose; }
+void SetTargetFPS(int) {}
+double GetTime(void) { return input.time; }
+Vector2 GetMousePosition(void) { return input.mouse; }
+bool IsMouseButtonPressed(int button) { return button == MOUSE_BUTTON_LEFT && input.leftPressed; }
+float GetMouseWheelMove(void) { return input.wheel; }
+bool IsKeyDown(int key) { return key >= 0 && key < 512 && input.keyDown[key]; }
+
+void TraceLog(int logLevel, const char *text, ...) {
+    char buf[512];
+    va_list ap;
+    va_start(ap, text);
+    vsnprintf(buf, sizeof buf, text, ap);
+    va_end(ap);
+    logLines.push_back({logLevel, buf});
+}
+
+// ---- frame -----------------------------------------------------------------------------------------------
+void BeginDrawing(void) { Rec r(Op::BeginDrawing); }
+void EndDrawing(void) { Rec r(Op::EndDrawing); }
+void ClearBackground(Color c) { Rec(Op::ClearBackground).col(c); }
+void BeginScissorMode(int x, int y, int w, int h) {
+    Rec(Op::BeginScissor).a(x, Arg::Keep).a(y, Arg::Keep).a(w, Arg::Keep).a(h, Arg::Keep);
+}
+void EndScissorMode(void) { Rec r(Op::EndScissor); }
+
+// ---- shapes ----------------------------------------------------------------------------------------------
+void DrawCircle(int x, int y, float radius, Color c) {
+    Rec(Op::Circle).a(x, Arg::IX).a(y, Arg::IY).a(radius, Arg::Len).col(c);
+}
+void DrawCircleV(Vector2 p, float radius, Color c) {
+    Rec(Op::CircleV).a(p.x, Arg::X).a(p.y, Arg::Y).a(radius, Arg::Len).col(c);
+}
+void DrawCircleLines(int x, int y, float radius, Color c) {
+    Rec(Op::CircleLines).a(x, Arg::IX).a(y, Arg::IY).a(radius, Arg::Len).col(c);
+}
+void DrawCircleGradient(Vector2 p, float radius, Color inner, Color outer) {
+    Rec(Op::CircleGradient).a(p.x, Arg::X).a(p.y, Arg::Y).a(radius, Arg::Len).col(inner).col(outer);
+}
+void DrawEllipse(int x, int y, float rh, float rv, Color c) {
+    Rec(Op::Ellipse).a(x, Arg::IX).a(y, Arg::IY).a(rh, Arg::Len).a(rv, Arg::Len).col(c);
+}
+void DrawEllipseLines(int x, int y, float rh, float rv, Color c) {
+    Rec(Op::EllipseLines).a(x, Arg::IX).a(y, Arg::IY).a(rh, Arg::Len).a(rv, Arg::Len).col(c);
+}
+void DrawLine(int x1, int y1, int x2, int y2, Color c) {
+    Rec(Op::Line).a(x1, Arg::IX).a(y1, Arg::IY).a(x2, Arg::IX).a(y2, Arg::IY).col(c);
+}
+void DrawLineEx(Vector2 p1, Vector2 p2, float thick, Color c) {
+    Rec(Op::LineEx).a(p1.x, Arg::X).a(p1.y, Arg::Y).a(p2.x, Arg::X).a(p2.y, Arg::Y).a(thick, Arg::Len).col(c);
+}
+void DrawTriangle(Vector2 p1, Vector2 p2, Vector2 p3, Color c) {
+    Rec(Op::Triangle).a(p1.x, Arg::X).a(p1.y, Arg::Y).a(p2.x, Arg::X).a(p2.y, Arg::Y).a(p3.x, Arg::X)
+        .a(p3.y, Arg::Y).col(c);
+}
+void DrawRing(Vector2 p, float inner, float outer, float a0, float a1, int segments, Color c) {
+    Rec(Op::Ring).a(p.x, Arg::X).a(p.y, Arg::Y).a(inner, Arg::Len).a(outer, Arg::Len).a(a0, Arg::Keep)
+        .a(a1, Arg::Keep).a(segments, Arg::Keep).col(c);
+}
+void DrawRectangle(int x, int y, int w, int h, Color c) {
+    Rec(Op::Rectangle).a(x, Arg::IX).a(y, Arg::IY).a(w, Arg::ILen).a(h, Arg::ILen).col(c);
+}
+void DrawRectangleLines(int x, int y, int w, int h, Color c) {
+    Rec(Op::RectangleLines).a(x, Arg::IX).a(y, Arg::IY).a(w, Arg::ILen).a(h, Arg::ILen).col(c);
+}
+void DrawRectangleGradientV(int x, int y, int w, int h, Color top, Color bottom) {
+    Rec(Op::RectangleGradientV).a(x, Arg::IX).a(y, Arg::IY).a(w, Arg::ILen).a(h, Arg::ILen).col(top).col(bottom);
+}
+void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color c) {
+    Rec(Op::RectanglePro).a(rec.x, Arg::X).a(rec.y, Arg::Y).a(rec.width, Arg::Len).a(rec.height, Arg::Len)
+        .a(origin.x, Arg::Len).a(origin.y, Arg::Len).a(rotation, Arg::Keep).col(c);
+}
+void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color c) {
+    Rec(Op::RectangleRounded).a(rec.x, Arg::X).a(rec.y, Arg::Y).a(rec.width, Arg::Len).a(rec.height, Arg::Len)
+        .a(roundness, Arg::Keep).a(segments, Arg::Keep).col(c);
+}
+
+// ---- text ------------------------------------------------------------------------------------------------
+void DrawText(const char *text, int x, int y, int size, Color c) {
+    Rec r(Op::Text);
+    r.a(x, Arg::IX).a(y, Arg::IY).a(size, Arg::ILen).col(c);
+    r.c.text = text;
+}
+int MeasureText(const char *text, int fontSize) { return StandinTextWidth(text, fontSize); }
+
+const char *TextFormat(const char *text, ...) {
+    static char buffers[4][1024];
+    static int next = 0;
+    char *buf = buffers[next];
+    next = (next + 1) % 4;
+    va_list ap;
+    va_start(ap, text);
+    vsnprintf(buf, 1024, text, ap);
+    va_end(ap);
+    return buf;
+}
+
+// ---- colour and collision, computed as raylib computes them ----------------------------------------------
+static unsigned char HsvChannel(float n, float hue, float saturation, float value) {
+    float k = fmodf(n + hue / 60.0f, 6);
+    const float t = 4.0f - k;
+    k = (t < k) ? t : k;
+    k = (k < 1) ? k : 1;
+    k = (k > 0) ? k : 0;
+    return (unsigned char)((value - value * saturation * k) * 255.0f);
+}
+
+Color ColorFromHSV(float hue, float saturation, float value) {
+    Color c = {0, 0, 0, 255};
+    c.r = HsvChannel(5.0f, hue, saturation, value);
+    c.g = HsvChannel(3.0f, hue, saturation, value);
+    c.b = HsvChannel(1.0f, hue, saturation, value);
+    return c;
+}
+
+bool CheckCollisionPointRec(Vector2 p, Rectangle rec) {
+    return p.x >= rec.x && p.x < rec.x + rec.width && p.y >= rec.y && p.y < rec.y + rec.height;
+}
+
+}  // extern "C"

@@ -1,0 +1,63 @@
+// A recording stand-in for raylib: every drawing call is kept with its arguments, and the input a frame
+// reads (time, pointer, click, wheel, keys) comes from a script the test sets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+
+enum class Op {
+    Circle, CircleV, CircleLines, CircleGradient, Ellipse, EllipseLines, Line, LineEx, Triangle, Ring,
+    Rectangle, RectangleLines, RectangleGradientV, RectanglePro, RectangleRounded, Text,
+    ClearBackground, BeginDrawing, EndDrawing, BeginScissor, EndScissor,
+};
+
+// How an argument moves when a drawing is scaled about its centre.
+enum class Arg : unsigned char {
+    X, Y,        // float position
+    IX, IY,      // position truncated to whole pixels
+    Len,         // float length
+    ILen,        // length truncated to whole pixels (or a font size)
+    Keep,        // angle, roundness, segment count: does not scale
+};
+
+struct Call {
+    Op op;
+    int n = 0;                 // arguments used in f and kind
+    float f[10] = {};
+    Arg kind[10] = {};
+    int ncol = 0;
+    Color col[2] = {};
+    std::string text;          // DrawText only
+};
+
+const char *OpName(Op op);
+
+// Everything recorded since the last ClearCalls().
+std::vector<Call> &Calls();
+void ClearCalls();
+
+// Calls of one drawing: cleared, drawn, returned.
+std::vector<Call> Record(void (*draw)(float, float, float, float), float cx, float cy, float r, float t);
+
+// The input the next frames read.
+struct ScriptedInput {
+    double time = 0.0;
+    Vector2 mouse = {0, 0};
+    bool leftPressed = false;   // IsMouseButtonPressed(MOUSE_BUTTON_LEFT)
+    float wheel = 0.0f;
+    bool keyDown[512] = {};
+    bool shouldClose = false;
+};
+ScriptedInput &Input();
+
+// What TraceLog received, one entry per call.
+struct LogLine {
+    int level;
+    std::string text;
+};
+std::vector<LogLine> &LogLines();
+
+// The stand-in's text width: 6/10 of the font size per byte, so tests can predict it.
+int StandinTextWidth(const char *text, int fontSize);
