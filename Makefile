@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build setup setup-test clean
+.PHONY: run test test-sanitized build setup setup-test clean
 
 run: setup
 	@$(MAKE) --no-print-directory build
@@ -13,7 +13,16 @@ run: setup
 
 test: setup-test
 	@$(MAKE) --no-print-directory build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure
+	@$(MAKE) --no-print-directory test-sanitized
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer. raylib and the GL driver are not
+# instrumented: the end-to-end tests switch leak checks off for the driver's own allocations.
+test-sanitized:
+	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DPICKER_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure
 
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

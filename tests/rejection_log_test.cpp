@@ -1,6 +1,10 @@
 // The rejection log: which lines set flags, the exact bytes written, and saves that fail.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -126,4 +130,68 @@ TEST_F(RejectionLog, ALogPathThatIsADirectoryIsLeftAloneWithoutACrash) {
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
     EXPECT_EQ(bad[2][2], 1);
+}
+
+namespace {
+
+// True when `bytes` is a whole log as the picker writes it: both header lines, then entry lines that each
+// start with two integers and end in a line feed.
+bool IsWholeLog(const std::string &bytes) {
+    if (bytes.compare(0, kHeader.size(), kHeader) != 0) return false;
+    size_t at = kHeader.size();
+    while (at < bytes.size()) {
+        const size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) return false;
+        int s, v;
+        if (sscanf(bytes.substr(at, end - at).c_str(), "%d %d", &s, &v) != 2) return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(RejectionLog, AFullDiskLeavesTheOldLogWhole) {
+    // A file size limit below the new log's length stands in for a full disk: the writes fail part-way.
+    for (int v = 0; v < VARIANT_SLOTS; v++) strcpy(varMeta[3][v].label, "Label7!");
+    strcpy(skinMeta[3].name, "A skin name of thirty-nine bytes .......");
+    const std::string old = kHeader + "0 1  Old Log\n";
+    WriteFile("bad_skins.txt", old);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {400, 400};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        for (int v = 0; v < VARIANT_SLOTS; v++) bad[3][v] = 1;  // about 900 bytes to write
+        SaveBadSkins();
+        _exit(bad[3][0] == 1 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile("bad_skins.txt"), old);
+    EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
+}
+
+TEST_F(RejectionLog, KilledInAStormOfSavesTheLogIsNeverTorn) {
+    for (int v = 0; v < VARIANT_SLOTS; v++) strcpy(varMeta[2][v].label, "Coin");
+    strcpy(skinMeta[2].name, "Midas");
+    SaveBadSkins();
+    for (int round = 0; round < 40; round++) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (unsigned i = 0;; i++) {  // reject and restore, saving after each change, until killed
+                bad[2][i % VARIANT_SLOTS] ^= 1;
+                SaveBadSkins();
+            }
+        }
+        usleep(2000 + (unsigned)round * 977 % 20000);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        const std::string log = ReadFile("bad_skins.txt");
+        ASSERT_TRUE(IsWholeLog(log)) << "round " << round << ":\n" << log;
+    }
 }
