@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "drawcheck.h"
+#include "skins/cartographer/cartographer.h"
 #include "skins/chronovore/chronovore.h"
 
 namespace {
@@ -18,6 +19,9 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
+    // the cairn's stones: radii truncated to whole pixels (16 x 9 at r = 30, 11 x 6 at r = 20)
+    {Cartographer_V8, Op::Ellipse, 2}, {Cartographer_V8, Op::Ellipse, 3},
+    {Cartographer_V8, Op::EllipseLines, 2}, {Cartographer_V8, Op::EllipseLines, 3},
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {

@@ -13,7 +13,8 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
     {},
 
     // 1 Cartographer
-    {},
+    {Cartographer_V1, Cartographer_V2, Cartographer_V3, Cartographer_V4, Cartographer_V5, Cartographer_V6,
+     Cartographer_V7, Cartographer_V8},
 
     // 2 Midas
     {},
