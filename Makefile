@@ -1,9 +1,10 @@
 # make run  : set up, build and open the picker (picks are kept in ./bad_skins.txt)
 # make test : set up (with the test tools), build and run the whole suite
+# make bench: build the timing programs (build-bench/) and run them under a private Xvfb
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-sanitized build setup setup-test clean
+.PHONY: run test test-sanitized bench build setup setup-test clean
 
 run: setup
 	@$(MAKE) --no-print-directory build
@@ -23,6 +24,10 @@ test-sanitized:
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure
+
+# Timing runs under a private Xvfb: each drawing's own cost, the frame against its replayed floor, start-up.
+bench: setup-test
+	bash bench/run.sh
 
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

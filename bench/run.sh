@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the timing programs (build-bench/, option PICKER_BUILD_BENCH) and runs them under a private Xvfb:
+#   bench_draw     each registered variant's drawing at r = 30 into a raylib that only counts calls
+#   bench_frame    the picker's frame at the heaviest scroll position against its raylib calls replayed
+#   bench_startup  start-up to the first presented frame: a bare raylib window, the picker, and a bare window
+#                  showing the picker's first frame from its recorded calls (left by bench_frame)
+# Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-bench"
+batches=${1:-40}
+per_batch=${2:-10}
+starts=${3:-15}
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_BUILD_BENCH=ON -DPICKER_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j 2 >/dev/null
+
+# Every raylib drawing call of the picker and the drawings must pass the recorder of bench_frame, or the
+# replayed floor would leave it out.
+wrapped="BeginDrawing EndDrawing ClearBackground BeginScissorMode EndScissorMode DrawText DrawCircle DrawCircleV
+DrawCircleLines DrawCircleGradient DrawEllipse DrawEllipseLines DrawLine DrawLineEx DrawTriangle DrawRing
+DrawRectangle DrawRectangleLines DrawRectangleGradientV DrawRectanglePro DrawRectangleRounded"
+for sym in $(nm -u "$build"/libpicker_core.a "$build"/libpicker_skins.a | awk '$1 == "U" {print $2}' |
+             grep -E '^(Draw|Begin|End|Clear)' | sort -u); do
+    case " $(echo $wrapped) " in
+        *" $sym "*) ;;
+        *) echo "run.sh: $sym is called but not recorded by bench_frame; add it there and in bench/CMakeLists.txt" >&2
+           exit 1 ;;
+    esac
+done
+
+# A private X server on the first free display from :40.
+display=40
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+work=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+
+# The programs read their names file from the working directory; nothing here clicks, so no log is written.
+cp "$root/bench/skin_data.txt" "$work/"
+cd "$work"
+
+echo "== variant drawings at r = 30, our arithmetic only (time per drawing; calls = raylib calls per drawing)"
+"$build/bench/bench_draw" --benchmark_min_time=0.05s 2>/dev/null | grep -v -E '^(-+|Run on|CPU Caches|  L[0-9]|Load Average|\*\*\*)' || true
+echo
+echo "== frame, medians of single frames (DISPLAY $DISPLAY)"
+"$build/bench/bench_frame" "$batches" "$per_batch"
+echo
+echo "== start-up"
+"$build/bench/bench_startup" "$starts" "$build/bench/startup_bare" "$build/bench/startup_picker" \
+    "$build/bench/startup_replay"
