@@ -8,9 +8,11 @@
 static std::vector<Call> calls;
 static ScriptedInput input;
 static std::vector<LogLine> logLines;
+static bool recording = true;
 
 std::vector<Call> &Calls() { return calls; }
 void ClearCalls() { calls.clear(); }
+void SetRecording(bool on) { recording = on; }
 ScriptedInput &Input() { return input; }
 std::vector<LogLine> &LogLines() { return logLines; }
 
@@ -38,7 +40,9 @@ struct Rec {
     explicit Rec(Op op) { c.op = op; }
     Rec &a(float v, Arg k) { c.f[c.n] = v; c.kind[c.n] = k; c.n++; return *this; }
     Rec &col(Color v) { c.col[c.ncol++] = v; return *this; }
-    ~Rec() { calls.push_back(c); }
+    ~Rec() {
+        if (recording) calls.push_back(c);
+    }
 };
 }  // namespace
 
@@ -130,7 +134,7 @@ void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color c)
 void DrawText(const char *text, int x, int y, int size, Color c) {
     Rec r(Op::Text);
     r.a(x, Arg::IX).a(y, Arg::IY).a(size, Arg::ILen).col(c);
-    r.c.text = text;
+    if (recording) r.c.text = text;
 }
 int MeasureText(const char *text, int fontSize) { return StandinTextWidth(text, fontSize); }
 

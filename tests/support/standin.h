@@ -38,6 +38,9 @@ const char *OpName(Op op);
 std::vector<Call> &Calls();
 void ClearCalls();
 
+// With recording off the drawing calls are taken and dropped, and the stand-in allocates nothing.
+void SetRecording(bool on);
+
 // Calls of one drawing: cleared, drawn, returned.
 std::vector<Call> Record(void (*draw)(float, float, float, float), float cx, float cy, float r, float t);
 
