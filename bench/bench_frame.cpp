@@ -113,7 +113,7 @@ static bool RecordFrame(PickerState *st, CallStream *into) {
 }
 
 constexpr int MAX_SAMPLES = 1 << 15;
-static double sampleStore[4][MAX_SAMPLES];
+static double sampleStore[6][MAX_SAMPLES];
 
 int main(int argc, char **argv) {
     const int batches = argc > 1 ? atoi(argv[1]) : 40;
@@ -161,16 +161,24 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    // Program and replay batches alternate, each going first in every other round, so drift and noise from
-    // the other processes on the machine fall on both.
+    // An empty frame, cleared and presented: what any frame in this window costs before anything is drawn.
+    static CallStream empty;
+    Append(&empty, Op::BeginDrawing);
+    if (Entry *e = Append(&empty, Op::ClearBackground)) e->c[0] = {14, 12, 20, 255};
+    Append(&empty, Op::EndDrawing);
+
+    // Batches of program, replay and empty frames take turns, the order rotating every round, so drift and
+    // noise from the other processes on the machine fall on all three.
     Samples prog = {sampleStore[0], sampleStore[1], 0};
     Samples rep = {sampleStore[2], sampleStore[3], 0};
+    Samples none = {sampleStore[4], sampleStore[5], 0};
     for (int b = 0; b < batches; b++) {
-        for (int half = 0; half < 2; half++) {
-            const bool programNow = (half == 0) == (b % 2 == 0);
+        for (int j = 0; j < 3; j++) {
+            const int which = (b + j) % 3;
             for (int k = 0; k < perBatch; k++) {
-                if (programNow) TimeProgramFrame(&st, &prog);
-                else TimeReplayFrame(heavy, &rep);
+                if (which == 0) TimeProgramFrame(&st, &prog);
+                else if (which == 1) TimeReplayFrame(heavy, &rep);
+                else TimeReplayFrame(empty, &none);
             }
         }
     }
@@ -179,9 +187,14 @@ int main(int argc, char **argv) {
     int ops[(int)Op::Count] = {};
     for (int k = 0; k < heavy.length; k++) ops[(int)heavy.entry[k].op]++;
 
+    int mostInView = 0, mostInViewAt = 0;
+    for (int y = 0; y <= L.maxScroll; y++) {
+        const Load l = LoadAt(L, y);
+        if (l.inView > mostInView) mostInView = l.inView, mostInViewAt = y;
+    }
     printf("frame at the heaviest position: scrollY %d of %d; %d drawings run (%d previews' and chips' discs in view)"
-           ", %d rejected, %d variants registered\n",
-           scrollY, L.maxScroll, load.drawn, load.inView, L.rejected, totalVariants);
+           ", %d rejected, %d variants registered; the most discs in view anywhere: %d, at scrollY %d\n",
+           scrollY, L.maxScroll, load.drawn, load.inView, L.rejected, totalVariants, mostInView, mostInViewAt);
     printf("raylib calls in one frame: %d (", heavy.length);
     bool first = true;
     for (int k = 0; k < (int)Op::Count; k++)
@@ -198,5 +211,7 @@ int main(int argc, char **argv) {
     printf("  %-28s %9.3f %9.3f\n", "program (b)", pi, pf);
     printf("  %-28s %9.3f %9.3f\n", "replay, the floor (c)", ri, rf);
     printf("  %-28s %9.3f %9.3f\n", "ratio program / replay", pi / ri, pf / rf);
+    printf("  %-28s %9.3f %9.3f\n", "empty frame (clear, present)", Median(none.issue, none.n),
+           Median(none.frame, none.n));
     return 0;
 }

@@ -107,6 +107,13 @@ int main(int argc, char **argv) {
                Median(r, &Run::frameBegun), Median(r, &Run::endDrawing), Median(r, &Run::presented),
                Median(paired, &Run::presented), Median(firstFrame, &Run::presented));
     }
+    for (int p = 1; p < probes; p++)
+        for (int q = p + 1; q < probes; q++) {
+            std::vector<Run> paired(count);
+            for (int k = 0; k < count; k++) paired[k].presented = runs[p][k].presented - runs[q][k].presented;
+            printf("  %s - %s, presented, round by round: %+.2f\n", BaseName(exe[p]), BaseName(exe[q]),
+                   Median(paired, &Run::presented));
+        }
     printf("  (- first: the run's presented time minus the first probe's in the same round; 1st frame: from window\n"
            "   open to presented)\n");
     return 0;

@@ -44,6 +44,7 @@ export DISPLAY=":$display"
 cp "$root/bench/skin_data.txt" "$work/"
 cd "$work"
 
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo "== variant drawings at r = 30, our arithmetic only (time per drawing; calls = raylib calls per drawing)"
 "$build/bench/bench_draw" --benchmark_min_time=0.05s 2>/dev/null | grep -v -E '^(-+|Run on|CPU Caches|  L[0-9]|Load Average|\*\*\*)' || true
 echo
@@ -53,3 +54,4 @@ echo
 echo "== start-up"
 "$build/bench/bench_startup" "$starts" "$build/bench/startup_bare" "$build/bench/startup_picker" \
     "$build/bench/startup_replay"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
