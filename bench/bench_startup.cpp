@@ -79,15 +79,19 @@ int main(int argc, char **argv) {
     for (int k = 0; k < count; k++) {
         for (int j = 0; j < probes; j++) {
             const int p = (j + k) % probes;  // each probe takes every place in the order in turn
+            // On this shared machine a window now and then fails to open; such a start is shown and made again.
             Run run;
-            int status = 0;
-            if (!StartOnce(exe[p], &run, &status)) {
-                fprintf(stderr, "bench_startup: %s showed no frame (wait status %#x); its messages:\n", exe[p], status);
+            int status = 0, tries = 0;
+            while (!StartOnce(exe[p], &run, &status)) {
+                fprintf(stderr, "bench_startup: %s showed no frame (wait status %#x); its last messages:\n", exe[p],
+                        status);
                 if (FILE *f = fopen("bench_startup.out", "r")) {
-                    for (int c; (c = fgetc(f)) != EOF;) fputc(c, stderr);
+                    char line[512];
+                    while (fgets(line, sizeof line, f))
+                        if (strncmp(line, "INFO:", 5) != 0) fputs(line, stderr);
                     fclose(f);
                 }
-                return 1;
+                if (++tries == 3) return 1;
             }
             runs[p].push_back(run);
         }
