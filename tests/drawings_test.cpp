@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "drawcheck.h"
+#include "skins/bladelegend/bladelegend.h"
 #include "skins/chronovore/chronovore.h"
 
 namespace {
@@ -18,6 +19,8 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
+    {BladeLegend_V6, Op::CircleLines, 2},     // rings of trunc(0.08r) pixels: 2 at r = 30, 1 at r = 20
+    {BladeLegend_Storm, Op::CircleLines, 2},  // rim one pixel inside the head: 29 at r = 30, 19 at r = 20
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {
