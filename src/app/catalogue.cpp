@@ -22,7 +22,8 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
     // 3 BladeLegend
     {
         // slots 0-7
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        BladeLegend_V1, BladeLegend_V2, BladeLegend_V3, BladeLegend_V6, BladeLegend_Oni, BladeLegend_Storm,
+        BladeLegend_VoidReaper, BladeLegend_Dragonfang,
         // slots 8-15
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     },
