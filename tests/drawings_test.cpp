@@ -5,6 +5,7 @@
 
 #include "drawcheck.h"
 #include "skins/chronovore/chronovore.h"
+#include "skins/midas/midas.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
+    {Midas_V4, Op::Ellipse, 2},  // coin and glow radii are truncated to whole pixels
+    {Midas_V4, Op::Ellipse, 3},
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {

@@ -17,7 +17,7 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
      Cartographer_V7, Cartographer_V8},
 
     // 2 Midas
-    {},
+    {Midas_V1, Midas_V2, Midas_V3, Midas_V4, Midas_V5, Midas_V6, Midas_V7, Midas_V8},
 
     // 3 BladeLegend
     {
