@@ -18,6 +18,8 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
+    {Chronovore_V5, Op::CircleLines, 2},  // binding rings: 1 pixel at both sizes
+    {Chronovore_V6, Op::CircleLines, 2},  // rings truncated to whole pixels: 22 and 15, then 15 and 10
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {
