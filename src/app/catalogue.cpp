@@ -10,7 +10,8 @@
 // One row per family, slot 0 first; a family joins the picker by filling its row.
 const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
     // 0 Chronovore
-    {},
+    {Chronovore_V1, Chronovore_V2, Chronovore_V3, Chronovore_V4, Chronovore_V5, Chronovore_V6, Chronovore_V7,
+     Chronovore_V8},
 
     // 1 Cartographer
     {Cartographer_V1, Cartographer_V2, Cartographer_V3, Cartographer_V4, Cartographer_V5, Cartographer_V6,
