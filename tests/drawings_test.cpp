@@ -4,8 +4,6 @@
 #include <string.h>
 
 #include "drawcheck.h"
-#include "skins/chronovore/chronovore.h"
-#include "skins/midas/midas.h"
 
 namespace {
 
@@ -20,8 +18,6 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
-    {Midas_V4, Op::Ellipse, 2},  // coin and glow radii are truncated to whole pixels
-    {Midas_V4, Op::Ellipse, 3},
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {
