@@ -5,6 +5,7 @@
 
 #include "drawcheck.h"
 #include "skins/chronovore/chronovore.h"
+#include "skins/constellation/constellation.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
+    // whole-pixel radii that do not scale exactly (trunc of 0.85r, 0.86r and the growing shock rings)
+    {Constellation_V7, Op::Circle, 2},
+    {Constellation_V8, Op::Circle, 2},
+    {Constellation_Supernova, Op::CircleLines, 2},
+    {Constellation_Orrery, Op::CircleLines, 2},
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {
