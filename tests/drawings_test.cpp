@@ -18,6 +18,7 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
+    // whole-pixel radii that do not scale exactly (trunc of 0.85r, 0.86r and the growing shock rings)
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {

@@ -30,7 +30,9 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
     },
 
     // 4 Constellation
-    {},
+    {Constellation_V7, Constellation_V8, Constellation_Nebula, Constellation_Supernova, Constellation_AstralDragon,
+     Constellation_Comet, Constellation_Orrery, Constellation_GalaxyVeil, Constellation_Eclipse,
+     Constellation_StarForge},
 
     // 5 Ascendant
     {},
