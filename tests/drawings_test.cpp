@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "drawcheck.h"
+#include "skins/bladelegend/bladelegend.h"
 #include "skins/chronovore/chronovore.h"
 
 namespace {
@@ -18,6 +19,8 @@ struct FixedArg {
 };
 const FixedArg kFixedArgs[] = {
     {nullptr, Op::Circle, -1},  // placeholder so the table is never empty
+    {BladeLegend_Gladiator, Op::CircleLines, 2},  // shield rim radius, whole pixels: 16 at r = 30, 11 at r = 20
+    {BladeLegend_Obsidian, Op::CircleLines, 2},   // ring radius, whole pixels: 5 at r = 30, 3 at r = 20
 };
 
 bool IsFixed(SkinDrawFn fn, Op op, int arg) {

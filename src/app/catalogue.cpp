@@ -23,7 +23,8 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
         // slots 0-7
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
         // slots 8-15
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        BladeLegend_Gladiator, BladeLegend_Assassin, BladeLegend_Tempest, BladeLegend_SoulHarvester,
+        BladeLegend_Obsidian, BladeLegend_ThousandCuts, BladeLegend_WarGod, BladeLegend_Neon,
     },
 
     // 4 Constellation
