@@ -68,7 +68,8 @@ void BladeLegend_Assassin(float cx, float cy, float r, float t) {
     if (q < 0.13f) {
         const float k = q / 0.13f;
         DrawLineEx(Pt(cx, cy, r, -1.60f + 3.2f * k, 1.30f - 2.6f * k),
-                   Pt(cx, cy, r, -0.90f + 3.2f * k, 0.80f - 2.6f * k), 0.06f * r, {255, 255, 255, Alpha(220.0f * sinf(KIT_PI * k))});
+                   Pt(cx, cy, r, -0.90f + 3.2f * k, 0.80f - 2.6f * k), 0.06f * r,
+                   {255, 255, 255, Alpha(220.0f * sinf(KIT_PI * k))});
     }
     // 5. visor slit
     DrawRectangleRounded({cx - 0.34f * r, cy - 0.11f * r, 0.68f * r, 0.10f * r}, 1.0f, 6, {159, 243, 255, 240});
