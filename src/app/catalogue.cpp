@@ -26,7 +26,8 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
         BladeLegend_V1, BladeLegend_V2, BladeLegend_V3, BladeLegend_V6, BladeLegend_Oni, BladeLegend_Storm,
         BladeLegend_VoidReaper, BladeLegend_Dragonfang,
         // slots 8-15
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        BladeLegend_Gladiator, BladeLegend_Assassin, BladeLegend_Tempest, BladeLegend_SoulHarvester,
+        BladeLegend_Obsidian, BladeLegend_ThousandCuts, BladeLegend_WarGod, BladeLegend_Neon,
     },
 
     // 4 Constellation
