@@ -451,7 +451,7 @@ TEST(AscendantFlawless, RingFillsOverTheCycleThenSparkles) {
     }
 }
 
-// ---- beam, spectrum and the circling star ------------------------------------------------------------------
+// ---- beam, rainbow rays and the circling star --------------------------------------------------------------
 
 TEST(AscendantPrism, SixRaysFanDownToTheRightInRainbowOrder) {
     const Color palette[6] = {

@@ -122,7 +122,7 @@ void Ascendant_Prism(float cx, float cy, float r, float t) {
 
     // 1. Incoming beam.
     DrawLineEx(At(cx, cy, r, -2.2f, -1.7f), At(cx, cy, r, -0.2f, -0.2f), 0.12f * r, {255, 255, 255, 160});
-    // 2. Spectrum: 0.11 rad apart from 0.35 rad below the horizontal.
+    // 2. Rainbow rays: 0.11 rad apart from 0.35 rad below the horizontal.
     for (int i = 0; i < 6; i++) {
         const float a = 0.03f * sinf(2.0f * t + (float)i) + (0.35f + 0.11f * (float)i);
         DrawLineEx(s, {s.x + 2.1f * cosf(a) * r, s.y + 2.1f * sinf(a) * r}, 0.09f * r, palette[i]);
