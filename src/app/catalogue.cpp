@@ -36,7 +36,8 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
      Constellation_StarForge},
 
     // 5 Ascendant
-    {},
+    {Ascendant_V1, Ascendant_Seraph, Ascendant_Apotheosis, Ascendant_Prism, Ascendant_Hierarch, Ascendant_Dawn,
+     Ascendant_Lotus, Ascendant_Judgement, Ascendant_Flawless},
 };
 
 unsigned char bad[SKIN_COUNT][VARIANT_SLOTS];
