@@ -40,8 +40,8 @@ trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 
-# The programs read their names file from the working directory; nothing here clicks, so no log is written.
-cp "$root/bench/skin_data.txt" "$work/"
+# The programs read the shipped names file from the working directory; nothing here clicks, so no log is written.
+cp "$root/skin_data.txt" "$work/"
 cd "$work"
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

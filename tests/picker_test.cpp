@@ -81,8 +81,7 @@ TEST_F(Picker, RejectedSectionGrowsByRowsOfEight) {
     struct Case { int rejected, height; } cases[] = {{0, 160}, {1, 160}, {8, 160}, {9, 230}, {16, 230}, {17, 300}};
     for (const Case &c : cases) {
         memset(bad, 0, sizeof bad);
-        for (int i = 0; i < c.rejected; i++) bad[3][i] = 1;  // BladeLegend has sixteen
-        if (c.rejected == 17) bad[4][0] = 1;
+        for (int i = 0; i < c.rejected; i++) bad[3 + i / 16][i % 16] = 1;  // BladeLegend's sixteen, then on
         const Layout L = Lay();
         EXPECT_EQ(L.rejected, c.rejected);
         EXPECT_EQ(L.rejectedHeight, c.height) << c.rejected << " rejected";

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The log under faults, met through the real picker: after each, the file on disk is the old complete log or
+# the new complete log, never torn, and the picker keeps running.
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+start_x
+
+names() {  # a names file with long names and labels, so a full log runs to kilobytes
+    for s in 0 1 2 3 4 5; do
+        printf 'SKIN|%d|Skin number %d with a long display name\n' "$s" "$s"
+        for v in $(seq 0 15); do printf 'VARIANT|%d|%d|Lbl%04d|Variant %d of skin %d\n' "$s" "$v" "$v" "$v" "$s"; done
+    done
+}
+all_flags() { printf '%s' "$HEADER"; for s in 0 1 2 3 4 5; do for v in $(seq 0 15); do printf '%d %d  x y\n' "$s" "$v"; done; done; }
+
+# 1. The log path is a directory.
+d="$WORK/dir"; mkdir -p "$d/bad_skins.txt"; names >"$d/skin_data.txt"
+start_app "$d"
+click_at 367 122
+app_alive && pass "log is a directory: still running" || fail "log is a directory: the picker died"
+[ -d "$d/bad_skins.txt" ] && [ -z "$(ls -A "$d/bad_skins.txt")" ] && [ ! -e "$d/bad_skins.txt.tmp" ] \
+    && pass "log is a directory: left as it was" || fail "log is a directory: changed"
+press_key Escape; wait_app >/dev/null
+
+# 2. A directory the user may not write to (as a user without rights when the tests run as root).
+d="$WORK/readonly"; mkdir -p "$d"; names >"$d/skin_data.txt"; printf '%s0 1  x y\n' "$HEADER" >"$d/bad_skins.txt"
+old=$(md5sum <"$d/bad_skins.txt")
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    chmod 755 "$WORK" "$d"; chmod 644 "$d"/*
+    (cd "$d" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$EXE" >"$WORK/ro.log" 2>&1) &
+    APP_PID=$!
+    for _ in $(seq 100); do WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1); [ -n "$WIN" ] && break; sleep 0.1; done
+    sleep 1
+else
+    chmod 555 "$d"
+    start_app "$d"
+fi
+click_at 367 122
+app_alive && pass "read-only directory: still running" || { fail "read-only directory: the picker died"; cat "$WORK/ro.log" 2>/dev/null; }
+[ "$(md5sum <"$d/bad_skins.txt")" = "$old" ] && pass "read-only directory: old log kept" || fail "read-only: log changed"
+press_key Escape; wait_app >/dev/null
+chmod 755 "$d"
+
+# 3. The disk fills up part-way through a save (a file size limit of 1 KiB stands in for it).
+d="$WORK/full"; mkdir -p "$d"; names >"$d/skin_data.txt"; all_flags >"$d/bad_skins.txt"
+sed -i '/^0 0 /d' "$d/bad_skins.txt"   # the first preview stays, to be clicked
+old=$(md5sum <"$d/bad_skins.txt")
+(cd "$d" && trap '' XFSZ && ulimit -f 1 && exec "$EXE" >"$d/out.log" 2>&1) &
+APP_PID=$!
+for _ in $(seq 100); do WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1); [ -n "$WIN" ] && break; sleep 0.1; done
+sleep 1
+click_at 367 122
+app_alive && pass "disk full: still running" || fail "disk full: the picker died"
+[ "$(md5sum <"$d/bad_skins.txt")" = "$old" ] && pass "disk full: old log kept whole" || fail "disk full: log changed"
+[ ! -e "$d/bad_skins.txt.tmp" ] && pass "disk full: no temporary file left" || fail "disk full: temporary file left"
+press_key Escape; wait_app >/dev/null
+
+# 4. Killed in the middle of a storm of saves: every click on the first preview rejects whichever variant
+#    has moved into its place, and each one rewrites the log.
+d="$WORK/storm"; mkdir -p "$d"; names >"$d/skin_data.txt"
+for round in 1 2 3; do
+    rm -f "$d/bad_skins.txt"
+    start_app "$d"
+    xdotool mousemove 367 122
+    for i in $(seq $((3 + round * 2))); do xdotool mousedown 1; sleep 0.04; xdotool mouseup 1; sleep 0.03; done
+    kill -KILL "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""
+    if [ -e "$d/bad_skins.txt" ]; then
+        whole_log "$d/bad_skins.txt" && pass "storm $round: log whole ($(($(wc -l <"$d/bad_skins.txt") - 2)) entries)" \
+            || { fail "storm $round: torn log"; cat -A "$d/bad_skins.txt"; }
+    else
+        fail "storm $round: no log written"
+    fi
+done
+finish
