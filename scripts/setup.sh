@@ -16,7 +16,7 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 # 1. Debian packages ---------------------------------------------------------------------------------------
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
       libxcursor-dev libxi-dev libxext-dev libgtest-dev"
-[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri"
+[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev"
 
 missing=""
 for p in $pkgs; do
