@@ -19,32 +19,45 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
-# A private X server the size of the window, on the first free display number from 70.
+# A private X server the size of the window, on the first free display number from 70; returns once it answers.
 start_x() {
     local n=70
     while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
     export DISPLAY=":$n"
     Xvfb "$DISPLAY" -screen 0 1500x860x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && return 0
-        [ -e "/tmp/.X11-unix/X$n" ] && sleep 0.2 && return 0
         sleep 0.1
     done
     echo "Xvfb did not start"; exit 1
 }
 
-# Starts the picker in directory $1, its output in $1/out.log, and waits for its window.
+# Starts the picker in directory $1, its output in $1/out.log, and waits for its window; any further arguments
+# are a command that runs the picker (it gets the picker's path as its last argument). A start whose window could
+# not be opened (the picker says so and ends) is tried again, up to three times, for a loaded machine.
 start_app() {
-    (cd "$1" && exec "$EXE" >"$1/out.log" 2>&1) &
-    APP_PID=$!
-    WIN=""
-    for _ in $(seq 100); do
-        WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1)
+    local try dir=$1
+    shift
+    for try in 1 2 3; do
+        (cd "$dir" && exec "$@" "$EXE" >"$dir/out.log" 2>&1) &
+        APP_PID=$!
+        WIN=""
+        for _ in $(seq 150); do
+            WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1)
+            [ -n "$WIN" ] && break
+            kill -0 "$APP_PID" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$WIN" ] && break
-        sleep 0.1
+        if grep -q "could not open a window" "$dir/out.log"; then
+            wait "$APP_PID" 2>/dev/null; APP_PID=""
+            echo "note: the window could not be opened (try $try), starting again"
+            continue
+        fi
+        break
     done
-    [ -n "$WIN" ] || { fail "the window did not open"; cat "$1/out.log"; exit 1; }
+    [ -n "$WIN" ] || { fail "the window did not open"; cat "$dir/out.log"; exit 1; }
     sleep 1.0  # a few frames in
 }
 

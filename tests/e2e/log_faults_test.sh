@@ -27,16 +27,13 @@ d="$WORK/readonly"; mkdir -p "$d"; names >"$d/skin_data.txt"; printf '%s0 1  x y
 old=$(md5sum <"$d/bad_skins.txt")
 if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
     chmod 755 "$WORK" "$d"; chmod 644 "$d"/*
-    (cd "$d" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp "$EXE" >"$WORK/ro.log" 2>&1) &
-    APP_PID=$!
-    for _ in $(seq 100); do WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1); [ -n "$WIN" ] && break; sleep 0.1; done
-    sleep 1
+    start_app "$d" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp
 else
     chmod 555 "$d"
     start_app "$d"
 fi
 click_at 367 122
-app_alive && pass "read-only directory: still running" || { fail "read-only directory: the picker died"; cat "$WORK/ro.log" 2>/dev/null; }
+app_alive && pass "read-only directory: still running" || { fail "read-only directory: the picker died"; cat "$d/out.log"; }
 [ "$(md5sum <"$d/bad_skins.txt")" = "$old" ] && pass "read-only directory: old log kept" || fail "read-only: log changed"
 press_key Escape; wait_app >/dev/null
 chmod 755 "$d"
@@ -45,10 +42,7 @@ chmod 755 "$d"
 d="$WORK/full"; mkdir -p "$d"; names >"$d/skin_data.txt"; all_flags >"$d/bad_skins.txt"
 sed -i '/^0 0 /d' "$d/bad_skins.txt"   # the first preview stays, to be clicked
 old=$(md5sum <"$d/bad_skins.txt")
-(cd "$d" && trap '' XFSZ && ulimit -f 1 && exec "$EXE" >"$d/out.log" 2>&1) &
-APP_PID=$!
-for _ in $(seq 100); do WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1); [ -n "$WIN" ] && break; sleep 0.1; done
-sleep 1
+start_app "$d" bash -c 'trap "" XFSZ; ulimit -f 1; exec "$0"'
 click_at 367 122
 app_alive && pass "disk full: still running" || fail "disk full: the picker died"
 [ "$(md5sum <"$d/bad_skins.txt")" = "$old" ] && pass "disk full: old log kept whole" || fail "disk full: log changed"
