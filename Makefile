@@ -7,7 +7,8 @@ JOBS  ?= $(shell nproc)
 .PHONY: run test test-sanitized bench build setup setup-test clean
 
 run: setup
-	@$(MAKE) --no-print-directory build
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target skin_picker
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display (DISPLAY is not set) -- run it from a desktop session"; exit 1; fi
 	./$(BUILD)/skin_picker
