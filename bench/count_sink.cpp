@@ -1,6 +1,5 @@
 #include "count_sink.h"
 
-#include <math.h>
 
 #include "raylib.h"
 
@@ -27,23 +26,5 @@ void DrawRectangleGradientV(int, int, int, int, Color, Color) { calls++; }
 void DrawRectanglePro(Rectangle, Vector2, float, Color) { calls++; }
 void DrawRectangleRounded(Rectangle, float, int, Color) { calls++; }
 void DrawText(const char *, int, int, int, Color) { calls++; }
-
-// ---- colour from HSV: a value the drawing goes on to use, so computed as raylib computes it ---------------
-static unsigned char HsvChannel(float n, float hue, float saturation, float value) {
-    float k = fmodf(n + hue / 60.0f, 6);
-    const float t = 4.0f - k;
-    k = (t < k) ? t : k;
-    k = (k < 1) ? k : 1;
-    k = (k > 0) ? k : 0;
-    return (unsigned char)((value - value * saturation * k) * 255.0f);
-}
-
-Color ColorFromHSV(float hue, float saturation, float value) {
-    Color c = {0, 0, 0, 255};
-    c.r = HsvChannel(5.0f, hue, saturation, value);
-    c.g = HsvChannel(3.0f, hue, saturation, value);
-    c.b = HsvChannel(1.0f, hue, saturation, value);
-    return c;
-}
 
 }  // extern "C"

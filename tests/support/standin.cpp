@@ -1,6 +1,5 @@
 #include "standin.h"
 
-#include <math.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -150,24 +149,7 @@ const char *TextFormat(const char *text, ...) {
     return buf;
 }
 
-// ---- colour and collision, computed as raylib computes them ----------------------------------------------
-static unsigned char HsvChannel(float n, float hue, float saturation, float value) {
-    float k = fmodf(n + hue / 60.0f, 6);
-    const float t = 4.0f - k;
-    k = (t < k) ? t : k;
-    k = (k < 1) ? k : 1;
-    k = (k > 0) ? k : 0;
-    return (unsigned char)((value - value * saturation * k) * 255.0f);
-}
-
-Color ColorFromHSV(float hue, float saturation, float value) {
-    Color c = {0, 0, 0, 255};
-    c.r = HsvChannel(5.0f, hue, saturation, value);
-    c.g = HsvChannel(3.0f, hue, saturation, value);
-    c.b = HsvChannel(1.0f, hue, saturation, value);
-    return c;
-}
-
+// ---- collision, computed as raylib computes it (ColorFromHSV is in hsv.cpp) -----------------------------
 bool CheckCollisionPointRec(Vector2 p, Rectangle rec) {
     return p.x >= rec.x && p.x < rec.x + rec.width && p.y >= rec.y && p.y < rec.y + rec.height;
 }
