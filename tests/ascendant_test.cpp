@@ -496,3 +496,89 @@ TEST(AscendantDawn, StarCirclesClockwiseOverTheFaceAndRaysTurn) {
         }
     }
 }
+
+// ---- what the other checks leave out: flutter, pulses, and the colours and widths of the plain strokes ------
+
+TEST(AscendantMotion, FeathersFlutterAndLightsPulseOnTheirOwnClocks) {
+    for (float t : {0.3f, 1.7f, 5.9f, 88.8f}) {
+        SCOPED_TRACE(testing::Message() << "t = " << t);
+        // Feather k turns to psi = 0.15 + 0.5k - 0.12 sin(k + 2.2t) about its root, the same on both sides.
+        const std::vector<Call> tris = OfOp(Record(Ascendant_Seraph, CX, CY, 30.0f, t), Op::Triangle);
+        for (int k = 0; k < 3; k++) {
+            const double psi = 0.15 + 0.5 * k - 0.12 * sin(k + 2.2 * t);
+            const double rootY = -0.13 + 0.26 * k;
+            const double midX = -(0.65 + cos(psi)), midY = rootY - 0.55 * sin(psi) - 0.35;
+            const double tipX = -(0.65 + 1.7 * cos(psi)), tipY = rootY - sin(psi);
+            const Call &l = tris[k];  // left wing: root, middle, tip
+            EXPECT_NEAR(l.f[2], CX + 30.0 * midX, 2e-3) << "feather " << k;
+            EXPECT_NEAR(l.f[3], CY + 30.0 * midY, 2e-3) << "feather " << k;
+            EXPECT_NEAR(l.f[4], CX + 30.0 * tipX, 2e-3) << "feather " << k;
+            EXPECT_NEAR(l.f[5], CY + 30.0 * tipY, 2e-3) << "feather " << k;
+        }
+        // The brow light: 0.62r (0.55 + 0.2 sin 3t) about (0, -0.55), after the twelve motes.
+        const std::vector<Call> discs = OfOp(Record(Ascendant_Apotheosis, CX, CY, 30.0f, t), Op::CircleV);
+        ASSERT_EQ(discs.size(), 13u);  // twelve motes, then the brow
+        const Call &brow = discs[12];
+        EXPECT_NEAR(brow.f[0], CX, 1e-3f);
+        EXPECT_NEAR(brow.f[1], CY - 16.5f, 1e-3f);
+        EXPECT_NEAR(brow.f[2], 18.6 * (0.55 + 0.2 * sin(3.0 * t)), 2e-3);
+        EXPECT_TRUE(ColorNear(brow.col[0], {255, 248, 230, 120}));
+        // The glint: a star of size (0.1 + 0.13 |sin 2.6t|) r at (-0.4, -0.47), after beam, rays and facet ring.
+        const std::vector<Call> segs = OfOp(Record(Ascendant_Prism, CX, CY, 30.0f, t), Op::LineEx);
+        ASSERT_EQ(segs.size(), 1u + 6u + 32u + 2u);
+        const double size = (0.1 + 0.13 * fabs(sin(2.6 * t))) * 30.0;
+        EXPECT_NEAR(segs[39].f[0], CX - 12.0 - size, 2e-3);
+        EXPECT_NEAR(segs[39].f[2], CX - 12.0 + size, 2e-3);
+        EXPECT_NEAR(segs[39].f[1], CY - 14.1, 2e-3);
+        EXPECT_NEAR(segs[39].f[4], 0.35 * size, 2e-3);
+    }
+}
+
+TEST(AscendantStrokes, PlainStrokesAndFillsHaveTheirColoursAndWidths) {
+    // At t = 0.5 (no sparkle on the progress ring yet): the call of a kind at an index, its colour and, for a
+    // thick line, its thickness in pixels at r = 30 (0 where there is none to check).
+    struct Case {
+        const char *name;
+        SkinDrawFn fn;
+        Op op;
+        size_t index;
+        Color col;
+        float thickness;
+    } cases[] = {
+        {"left feather", Ascendant_Seraph, Op::Triangle, 0, {255, 244, 214, 230}, 0},
+        {"right feather", Ascendant_Seraph, Op::Triangle, 5, {255, 244, 214, 150}, 0},
+        {"petal", Ascendant_Lotus, Op::Triangle, 3, {255, 222, 138, 190}, 0},  // k = 0: trunc((0.7 + 0.3 sin 1) 200)
+        {"cone", Ascendant_Judgement, Op::Triangle, 1, {255, 240, 200, 70}, 0},
+        {"beam", Ascendant_Prism, Op::LineEx, 0, {255, 255, 255, 160}, 3.6f},
+        {"violet ray", Ascendant_Prism, Op::LineEx, 6, {160, 106, 255, 200}, 2.7f},
+        {"facet ring", Ascendant_Prism, Op::LineEx, 7, {255, 255, 255, 140}, 0.6f},
+        {"sun ray", Ascendant_Dawn, Op::LineEx, 11, {255, 180, 100, 110}, 2.4f},
+        {"horizon", Ascendant_Dawn, Op::Line, 0, {255, 150, 90, 120}, 0},
+        {"track", Ascendant_Flawless, Op::CircleLines, 0, {200, 160, 80, 90}, 0},
+        {"progress arc", Ascendant_Flawless, Op::LineEx, 23, {232, 184, 74, 255}, 1.8f},
+        {"facet", Ascendant_Flawless, Op::LineEx, 24, {200, 160, 80, 150}, 0.75f},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Call> got = OfOp(Record(c.fn, CX, CY, 30.0f, 0.5f), c.op);
+        ASSERT_GT(got.size(), c.index) << c.name;
+        EXPECT_TRUE(ColorNear(got[c.index].col[0], c.col)) << c.name;
+        if (c.thickness > 0) {
+            EXPECT_NEAR(got[c.index].f[4], c.thickness, 1e-4f) << c.name;
+        }
+    }
+    // The two plain ellipse outlines: the facet ring round the prism's face, radius 0.9r; the upright facet over
+    // the white head, 0.4r x 1.0r. Their first point lies on the +x axis, a quarter of the way round on +y.
+    struct Outline { const char *name; SkinDrawFn fn; size_t first; float rx, ry; } outlines[] = {
+        {"prism facet ring", Ascendant_Prism, 7, 27.0f, 27.0f},
+        {"white head facet", Ascendant_Flawless, 24, 12.0f, 30.0f},
+    };
+    for (const Outline &o : outlines) {
+        const std::vector<Call> segs = OfOp(Record(o.fn, CX, CY, 30.0f, 0.5f), Op::LineEx);
+        ASSERT_GE(segs.size(), o.first + 32) << o.name;
+        EXPECT_NEAR(segs[o.first].f[0], CX + o.rx, 1e-3f) << o.name;
+        EXPECT_NEAR(segs[o.first].f[1], CY, 1e-3f) << o.name;
+        EXPECT_NEAR(segs[o.first + 7].f[2], CX, 1e-3f) << o.name;
+        EXPECT_NEAR(segs[o.first + 7].f[3], CY + o.ry, 1e-3f) << o.name;
+        EXPECT_NEAR(segs[o.first + 31].f[2], CX + o.rx, 1e-3f) << o.name;
+    }
+}
