@@ -67,6 +67,31 @@ int IndexOf(const std::vector<Call> &calls, Op op) {
     return -1;
 }
 
+// Checks call `index` of a drawing made about (CX, CY): its kind, and its arguments given in units of r about the
+// centre. Positions and lengths are scaled, truncated positions truncated after scaling, angles, roundness and
+// segment counts taken as they are; NAN skips an argument.
+void ExpectCallInR(const std::vector<Call> &calls, int index, Op op, const std::vector<double> &args, float r) {
+    ASSERT_LT(index, (int)calls.size());
+    const Call &k = calls[index];
+    ASSERT_EQ(OpName(k.op), std::string(OpName(op)));
+    ASSERT_EQ((int)args.size(), k.n);
+    for (int a = 0; a < k.n; a++) {
+        const double v = args[a];
+        if (std::isnan(v)) continue;
+        double want = v;
+        switch (k.kind[a]) {
+        case Arg::X: want = CX + v * r; break;
+        case Arg::Y: want = CY + v * r; break;
+        case Arg::IX: want = trunc(CX + v * r); break;
+        case Arg::IY: want = trunc(CY + v * r); break;
+        case Arg::Len: want = v * r; break;
+        case Arg::ILen: want = trunc(v * r); break;
+        case Arg::Keep: break;
+        }
+        EXPECT_NEAR(k.f[a], want, 2e-3) << "argument " << a;
+    }
+}
+
 }  // namespace
 
 //----------------------------------------------------------------------------------------------------------------
@@ -147,8 +172,7 @@ TEST(BladeLegendSlots8To15, PaintsItsLayersInOrderWithTheirColours) {
     }
 }
 
-// Arguments of one call, in units of r about the centre: positions and lengths are scaled, truncated positions
-// truncated after scaling, angles, roundness and segment counts taken as they are; NAN skips an argument.
+// Key shapes at t = 0, their arguments in units of r about the centre.
 TEST(BladeLegendSlots8To15, PlacesKeyShapesWhereTheDesignPutsThem) {
     const double X = NAN;
     const double c15 = cos(kPi / 12), s15 = sin(kPi / 12);  // second rim point of an eye fan
@@ -268,28 +292,57 @@ TEST(BladeLegendSlots8To15, PlacesKeyShapesWhereTheDesignPutsThem) {
         {"neon right eye, shifted", BladeLegend_Neon, 29, Op::Triangle, {jn + 0.28, -0.06, X, X, jn + 0.42, -0.06}},
         {"neon first scanline", BladeLegend_Neon, 55, Op::Line, {-1.3, -1.3, 1.3, -1.3}},
     };
-    const float r = 30.0f;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<Call> calls = Record(c.fn, CX, CY, r, 0.0f);
-        ASSERT_LT(c.index, (int)calls.size());
-        const Call &k = calls[c.index];
-        ASSERT_EQ(OpName(k.op), std::string(OpName(c.op)));
-        ASSERT_EQ((int)c.args.size(), k.n);
-        for (int a = 0; a < k.n; a++) {
-            const double v = c.args[a];
-            if (std::isnan(v)) continue;
-            double want = v;
-            switch (k.kind[a]) {
-            case Arg::X: want = CX + v * r; break;
-            case Arg::Y: want = CY + v * r; break;
-            case Arg::IX: want = trunc(CX + v * r); break;
-            case Arg::IY: want = trunc(CY + v * r); break;
-            case Arg::Len: want = v * r; break;
-            case Arg::ILen: want = trunc(v * r); break;
-            case Arg::Keep: break;
-            }
-            EXPECT_NEAR(k.f[a], want, 2e-3) << "argument " << a;
+        ExpectCallInR(Record(c.fn, CX, CY, 30.0f, 0.0f), c.index, c.op, c.args, 30.0f);
+    }
+}
+
+// Everything that drifts, sways, tilts or fades, at a moment away from t = 0 where every sine and phase has moved.
+TEST(BladeLegendSlots8To15, MovingPartsFollowTheirRatesAtAnOddMoment) {
+    const double X = NAN;
+    const float tf = 1.3f;
+    const double t = tf;
+    struct Case {
+        std::string name;
+        SkinDrawFn fn;
+        int index;
+        Op op;
+        std::vector<double> args;
+        int alpha;  // -1: not checked
+    };
+    std::vector<Case> cases;
+    for (int i = 0; i < 6; i++) {
+        const double p = fmod(RefHash((float)i) + 0.25 * t, 1.0);
+        cases.push_back({"assassin puff " + std::to_string(i), BladeLegend_Assassin, i, Op::CircleV,
+                         {-0.30 - 1.3 * p, 0.20 + 0.25 * sin(i + 2 * t), 0.35 + 0.3 * p}, (int)(60 * (1 - p))});
+    }
+    cases.push_back({"assassin shade", BladeLegend_Assassin, 7, Op::CircleV, {0.14 * sin(1.7 * t), 0.0, 0.94}, 110});
+    for (int i = 0; i < 6; i++) {
+        const double p = fmod(RefHash((float)i) + 0.4 * t, 1.0);
+        const double x = (RefHash((float)(i + 7)) - 0.5) * 2.3 + 0.2 * sin(2 * i + 3 * t), y = 1.5 - 3.4 * p;
+        const double tilt = 0.3 * sin(3 * t + i);
+        cases.push_back({"soul harvester wisp " + std::to_string(i), BladeLegend_SoulHarvester, 24 * i, Op::Triangle,
+                         {x, y, X, X, x + 0.08 * cos(tilt), y + 0.08 * sin(tilt)}, (int)(180 * (1 - p))});
+    }
+    for (int i = 0; i < 10; i++) {
+        const double p = fmod(RefHash((float)i) + 0.3 * t, 1.0);
+        const bool amber = i % 3 == 0;
+        cases.push_back({"war god particle " + std::to_string(i), BladeLegend_WarGod, i, Op::CircleV,
+                         {(RefHash((float)(i + 3)) - 0.5) * 4, -2.2 + 4.6 * p, amber ? 0.06 : 0.04},
+                         (int)((amber ? 140 : 90) * (1 - 0.4 * p))});
+    }
+    for (int j = -2; j <= 2; j++) {
+        const double x = 0.3 * j;
+        cases.push_back({"war god flame " + std::to_string(j), BladeLegend_WarGod, 18 + j, Op::Triangle,
+                         {x - 0.12, -0.86, x + 0.12, -0.86, x, -1 - (0.33 + 0.17 * sin(2.1 * j + 7 * t))}, 255});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Call> calls = Record(c.fn, CX, CY, 30.0f, tf);
+        ExpectCallInR(calls, c.index, c.op, c.args, 30.0f);
+        if (c.alpha >= 0 && c.index < (int)calls.size()) {
+            EXPECT_EQ(calls[c.index].col[0].a, c.alpha);
         }
     }
 }
