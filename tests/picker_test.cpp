@@ -284,26 +284,162 @@ TEST_F(Picker, PointerOverTheTitleBandReachesNothingBeneathIt) {
     EXPECT_EQ(bad[0][4], 1);
 }
 
+namespace {
+
+// One expected call: its kind, its arguments (none listed: not checked), its colour and its text.
+struct Want {
+    Op op;
+    std::vector<float> args;
+    bool hasColor = false;
+    Color col = {};
+    const char *text = nullptr;
+};
+Want W(Op op) { return {op, {}, false, {}, nullptr}; }
+Want W(Op op, std::vector<float> args) { return {op, std::move(args), false, {}, nullptr}; }
+Want W(Op op, std::vector<float> args, Color col, const char *text = nullptr) {
+    return {op, std::move(args), true, col, text};
+}
+
+void ExpectCalls(const std::vector<Call> &calls, const std::vector<Want> &want) {
+    ASSERT_EQ(calls.size(), want.size());
+    for (size_t i = 0; i < want.size(); i++) {
+        const Call &c = calls[i];
+        const Want &w = want[i];
+        ASSERT_EQ(std::string(OpName(c.op)), OpName(w.op)) << "call " << i;
+        if (!w.args.empty()) {
+            ASSERT_EQ((size_t)c.n, w.args.size()) << "call " << i;
+            for (size_t k = 0; k < w.args.size(); k++) EXPECT_EQ(c.f[k], w.args[k]) << "call " << i << " arg " << k;
+        }
+        if (w.hasColor) {
+            EXPECT_TRUE(SameColor(c.col[0], w.col))
+                << "call " << i << " " << OpName(c.op) << ": " << (int)c.col[0].r << "," << (int)c.col[0].g << ","
+                << (int)c.col[0].b << "," << (int)c.col[0].a;
+        }
+        if (w.text) {
+            EXPECT_EQ(c.text, w.text) << "call " << i;
+        }
+    }
+}
+
+}  // namespace
+
 TEST_F(Picker, AFramePaintsInOrder) {
+    // One variant, hovered, with a tooltip: 56 + 6 * 186 + 160 = 1332 tall, so the scrollbar shows.
     Use({1, 0, 0, 0, 0, 0});
     strcpy(skinMeta[0].name, "Chronovore");
     strcpy(skinMeta[0].subtitle, "Time");
     strcpy(varMeta[0][0].label, "Clock");
     strcpy(varMeta[0][0].description, "A clock");
     const std::vector<Call> calls = Frame(367, 122);
-    const Op want[] = {Op::BeginDrawing, Op::ClearBackground, Op::Text, Op::Text, Op::BeginScissor,
-                       Op::Text,         Op::Line,            Op::CircleV, Op::Ring, Op::Text, Op::CircleLines};
-    ASSERT_GT(calls.size(), std::size(want));
-    for (size_t i = 0; i < std::size(want); i++) EXPECT_EQ(OpName(calls[i].op), std::string(OpName(want[i]))) << i;
-    EXPECT_TRUE(SameColor(calls[1].col[0], {14, 12, 20, 255}));
-    EXPECT_EQ(calls[3].text, "0 / 1 rejected");
-    EXPECT_EQ(calls[5].text, "Chronovore  (Time)");
-    EXPECT_EQ(calls[5].f[1], 56 + 14);
-    EXPECT_TRUE(SameColor(calls[7].col[0], {255, 80, 80, 20}));
-    EXPECT_EQ(calls[9].f[0], 367 - StandinTextWidth("Clock", 12) / 2);
-    EXPECT_EQ(calls[9].f[1], 122 + 52);
-    EXPECT_EQ(calls.back().op, Op::EndDrawing);
-    // The rejected section says so when empty, then the tooltip comes last, after the scissor ends.
-    EXPECT_EQ(Texts(calls, "(none yet)").size(), 0u);  // below the view: 56 + 6 * 186 = 1172
-    EXPECT_EQ(calls[calls.size() - 2].text, "A clock");
+
+    const Color sep = {40, 36, 55, 255}, header = {205, 195, 225, 225};
+    const int labelW = StandinTextWidth("Clock", 12), tipW = StandinTextWidth("A clock", 13);
+    const float tipX = 367 - tipW / 2 - 8;
+    std::vector<Want> want = {
+        W(Op::BeginDrawing),
+        W(Op::ClearBackground, {}, {14, 12, 20, 255}),
+        W(Op::Text, {40, 10, 15}, {230, 225, 240, 255},
+          "SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
+          "below to restore it"),
+        W(Op::Text, {40, 30, 13}, {170, 120, 120, 220}, "0 / 1 rejected"),
+        W(Op::BeginScissor, {0, 56, 1500, 804}),
+        W(Op::Text, {40, 56 + 14, 16}, header, "Chronovore  (Time)"),
+        W(Op::Line, {0, 56 + 186 - 4, 1500, 56 + 186 - 4}, sep),
+        W(Op::CircleV, {367, 122, 48}, {255, 80, 80, 20}),
+        W(Op::Ring),  // the drawing
+        W(Op::Text, {367.0f - labelW / 2, 122 + 52, 12}, {160, 155, 180, 200}, "Clock"),
+        W(Op::CircleLines, {367, 122, 48}, {255, 90, 90, 220}),
+    };
+    // The empty sections below start at 242, 428, 614 and 800; the one at 986 and the rejected section at 1172
+    // lie below the window.
+    for (int top = 242; top <= 800; top += 186) {
+        want.push_back(W(Op::Text, {40, (float)top + 14, 16}, header, "  ()"));
+        want.push_back(W(Op::Line, {0, (float)top + 186 - 4, 1500, (float)top + 186 - 4}, sep));
+    }
+    const float thumb = (int)(804.0f / 1352.0f * 804.0f);  // 478
+    const std::vector<Want> tail = {
+        W(Op::EndScissor),
+        W(Op::Rectangle, {1490, 56, 4, 804}, {255, 255, 255, 25}),
+        W(Op::Rectangle, {1490, 56, 4, thumb}, {255, 255, 255, 110}),
+        W(Op::Rectangle, {tipX, 122 - 57 - 22, tipW + 16.0f, 22}, {10, 8, 18, 235}),
+        W(Op::RectangleLines, {tipX, 122 - 57 - 22, tipW + 16.0f, 22}, {255, 255, 255, 60}),
+        W(Op::Text, {tipX + 8, 122 - 57 - 18, 13}, {235, 230, 245, 255}, "A clock"),
+        W(Op::EndDrawing),
+    };
+    want.insert(want.end(), tail.begin(), tail.end());
+    EXPECT_EQ(thumb, 478);
+    ExpectCalls(calls, want);
+}
+
+TEST_F(Picker, AChipPaintsCrossedOutUnderItsSkinAndLabel) {
+    // Constellation slot 0 rejected; its section keeps three rows, so the layout is the full one with one chip:
+    // at the bottom the rejected section starts at 2172 - 1492 = 680 on screen and chip 0 sits at (367, 740).
+    strcpy(skinMeta[4].name, "Constellation");
+    strcpy(varMeta[4][0].label, "Veil");
+    strcpy(varMeta[4][0].description, "A veil");
+    bad[4][0] = 1;
+    st_.scrollY = 1492;
+    const int w = StandinTextWidth("Constellat Veil", 11);  // the name cut to ten bytes
+    struct Case {
+        const char *what;
+        float px, py;
+        bool hovered;
+        Color disc;
+    } cases[] = {
+        {"pointer away", 10, 700, false, {255, 255, 255, 6}},
+        {"pointer on the chip", 367 + 31, 740 + 31, true, {120, 255, 120, 25}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Call> calls = Frame(c.px, c.py);
+        ASSERT_EQ(st_.scrollY, 1492) << c.what;
+        const bool hovered = c.hovered;
+        // From the rejected section's header to the end of the scissor.
+        size_t at = 0;
+        while (at < calls.size() && calls[at].text != "REJECTED  (click to restore)") at++;
+        ASSERT_LT(at, calls.size()) << c.what;
+        std::vector<Call> section;
+        for (size_t i = at; i < calls.size() && calls[i].op != Op::EndScissor; i++) section.push_back(calls[i]);
+        std::vector<Want> want = {
+            W(Op::Text, {40, 680 + 14, 16}, {225, 140, 140, 225}, "REJECTED  (click to restore)"),
+            W(Op::Line, {0, 680 + 160 - 2, 1500, 680 + 160 - 2}, {40, 36, 55, 255}),
+            W(Op::CircleV, {367, 740, 32}, c.disc),
+            W(Op::Ring, {367, 740, 0, 20, 0, 360, 3}),  // the drawing at r = 20
+            W(Op::LineEx, {367 - 22, 740 - 22, 367 + 22, 740 + 22, 3}, {255, 60, 60, 200}),
+            W(Op::Text, {367.0f - w / 2, 740 + 34, 11}, {170, 165, 190, 200}, "Constellat Veil"),
+        };
+        if (hovered) want.push_back(W(Op::CircleLines, {367, 740, 32}, {120, 255, 120, 220}));
+        ExpectCalls(section, want);
+        // The tooltip sits on the chip: its box spans 740 - 60 to 740 - 38.
+        const std::vector<Call> boxes = OfOp(calls, Op::RectangleLines);
+        ASSERT_EQ(boxes.size(), hovered ? 1u : 0u) << c.what;
+        if (hovered) {
+            EXPECT_EQ(boxes[0].f[1], 740 - 60);
+        }
+    }
+}
+
+TEST_F(Picker, SectionsWhollyOutsideTheBandAreSkipped) {
+    const char *names[] = {"S0", "S1", "S2", "S3", "S4", "S5"};
+    for (int s = 0; s < SKIN_COUNT; s++) strcpy(skinMeta[s].name, names[s]);
+    // Section tops 56, 342, 628, 914, 1400, 1786, rejected 2172; a section is drawn while its bottom is at or
+    // below 56 and its top at or above 860 on screen.
+    struct Case {
+        const char *what;
+        int scrollY;
+        const char *header;
+        bool drawn;
+    } cases[] = {
+        {"first section's bottom at 56", 286, "S0  ()", true},
+        {"first section's bottom at 55", 287, "S0  ()", false},
+        {"fourth section's top at 860", 54, "S3  ()", true},
+        {"fourth section's top at 861", 53, "S3  ()", false},
+        {"rejected section's top at 860", 1312, "REJECTED  (click to restore)", true},
+        {"rejected section's top at 861", 1311, "REJECTED  (click to restore)", false},
+    };
+    for (const Case &c : cases) {
+        st_.scrollY = c.scrollY;
+        const std::vector<Call> calls = Frame(0, 0);
+        ASSERT_EQ(st_.scrollY, c.scrollY) << c.what;
+        EXPECT_EQ(Texts(calls, c.header).size(), c.drawn ? 1u : 0u) << c.what;
+    }
 }
