@@ -526,3 +526,189 @@ TEST(BladeLegendRow, AnimatedAlphasStayInTheirRangesOverLongRuns) {
         EXPECT_LE(head.b, 30);
     }
 }
+
+namespace {
+
+// A layer: consecutive calls of one kind in one red, green and blue; alpha -1 means animated, not checked.
+struct Layer {
+    Op op;
+    unsigned char r, g, b;
+    int a, n;
+};
+
+}  // namespace
+
+TEST(BladeLegendRow, LayersArePaintedInOrderWithTheirColours) {
+    struct Case {
+        const char *name;
+        SkinDrawFn fn;
+        std::vector<Layer> layers;  // at t = 0
+    } cases[] = {
+        {"V1", BladeLegend_V1,
+         {{Op::CircleV, 255, 60, 40, 26, 1},
+          {Op::LineEx, 70, 70, 80, 220, 1}, {Op::LineEx, 210, 210, 220, 240, 1},
+          {Op::LineEx, 70, 70, 80, 220, 1}, {Op::LineEx, 210, 210, 220, 240, 1},
+          {Op::Circle, 170, 27, 25, 255, 1},
+          {Op::Triangle, 20, 5, 5, 255, 48},
+          {Op::CircleV, 255, 120, 90, 255, 2},
+          {Op::LineEx, 230, 40, 30, 230, 2}}},
+        {"V2: the blade in front of the head", BladeLegend_V2,
+         {{Op::CircleV, 255, 20, 20, 30, 1},
+          {Op::Circle, 100, 25, 25, 255, 1},
+          {Op::LineEx, 90, 90, 100, 255, 1}, {Op::LineEx, 220, 220, 230, 255, 1},
+          {Op::CircleV, 60, 40, 20, 255, 1},
+          {Op::Triangle, 10, 5, 5, 255, 24},
+          {Op::CircleV, 255, 60, 40, 235, 1},
+          {Op::RectanglePro, 15, 10, 10, 255, 1}}},
+        {"V3", BladeLegend_V3,
+         {{Op::CircleV, 35, 0, 0, 255, 1},
+          {Op::LineEx, 60, 60, 65, 230, 2},
+          {Op::Circle, 139, 0, 0, 255, 1},
+          {Op::CircleV, 175, 10, 10, 140, 1},
+          {Op::Triangle, 255, 215, 0, 255, 48}}},
+        {"V6: the spear in front of the head", BladeLegend_V6,
+         {{Op::CircleV, 150, 10, 10, 26, 1},
+          {Op::Circle, 25, 22, 28, 255, 1},
+          {Op::Triangle, 10, 8, 10, 220, 24},
+          {Op::CircleV, 220, 40, 30, 220, 2},
+          {Op::LineEx, 70, 50, 30, 255, 1},
+          {Op::Triangle, 140, 140, 150, 240, 2},
+          {Op::CircleLines, 120, 120, 130, 200, 3}}},
+        {"Oni: swords and embers behind the head", BladeLegend_Oni,
+         {{Op::CircleV, 255, 60, 40, 30, 1},
+          {Op::LineEx, 58, 47, 34, 255, 1}, {Op::LineEx, 200, 164, 74, 255, 1},
+          {Op::LineEx, 150, 150, 165, 235, 1}, {Op::LineEx, 235, 235, 245, 255, 1},
+          {Op::LineEx, 58, 47, 34, 255, 1}, {Op::LineEx, 200, 164, 74, 255, 1},
+          {Op::LineEx, 150, 150, 165, 235, 1}, {Op::LineEx, 235, 235, 245, 255, 1},
+          {Op::CircleV, 255, 179, 71, -1, 7},
+          {Op::Circle, 232, 67, 58, 255, 1},
+          {Op::Triangle, 242, 193, 78, 255, 2},
+          {Op::Triangle, 255, 248, 208, 255, 48},
+          {Op::RectangleRounded, 255, 255, 255, 255, 1},
+          {Op::LineEx, 94, 15, 18, 255, 5}}},
+        {"Storm in a flash", BladeLegend_Storm,
+         {{Op::CircleV, 120, 200, 255, 90, 1},
+          {Op::Triangle, 255, 255, 255, 255, 2},
+          {Op::LineEx, 220, 245, 255, 230, 3},
+          {Op::Circle, 92, 110, 133, 255, 1},
+          {Op::CircleLines, 160, 220, 255, 140, 1},
+          {Op::Triangle, 207, 238, 255, 255, 48}}},
+        {"VoidReaper: scythe behind the head", BladeLegend_VoidReaper,
+         {{Op::Triangle, 26, 8, 48, 255, 24},
+          {Op::LineEx, 160, 92, 255, 220, 32},
+          {Op::CircleV, 201, 160, 255, -1, 9},
+          {Op::LineEx, 61, 43, 85, 255, 1},
+          {Op::Triangle, 217, 194, 255, 235, 1},
+          {Op::Circle, 36, 24, 51, 255, 1},
+          {Op::CircleLines, 160, 92, 255, 200, 1},
+          {Op::Triangle, 201, 160, 255, 255, 48}}},
+        {"Dragonfang: no glow, puffs first", BladeLegend_Dragonfang,
+         {{Op::CircleV, 159, 184, 173, -1, 4},
+          {Op::Triangle, 244, 239, 226, 255, 2},
+          {Op::Circle, 47, 158, 120, 255, 1},
+          {Op::LineEx, 10, 50, 38, 160, 15 * 24},
+          {Op::CircleV, 255, 210, 74, 255, 2},
+          {Op::Triangle, 20, 20, 10, 255, 48}}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Call> calls = Record(c.fn, kCx, kCy, 30.0f, 0.0f);
+        size_t k = 0;
+        for (size_t i = 0; i < c.layers.size(); i++) {
+            const Layer &w = c.layers[i];
+            for (int m = 0; m < w.n; m++, k++) {
+                ASSERT_LT(k, calls.size()) << c.name << ": ends inside layer " << i;
+                const Call &got = calls[k];
+                const Color col = got.col[0];
+                ASSERT_TRUE(got.op == w.op && col.r == w.r && col.g == w.g && col.b == w.b)
+                    << c.name << ": call " << k << " is " << OpName(got.op) << " (" << (int)col.r << ", "
+                    << (int)col.g << ", " << (int)col.b << "), expected layer " << i << ", " << OpName(w.op);
+                if (w.a >= 0) {
+                    EXPECT_EQ(w.a, col.a) << c.name << ": call " << k;
+                }
+            }
+        }
+        EXPECT_EQ(k, calls.size()) << c.name << ": calls after the last layer";
+    }
+}
+
+TEST(BladeLegendRow, FaceDetailsSitWhereDrawn) {
+    // Filled ellipses: centre, radii and turn, read from the fan. Triangle 0 ends on the rim point along the
+    // turned long axis, (x + rx cos q, y + rx sin q); triangle 5 starts its rim at a quarter turn further,
+    // (x - ry sin q, y + ry cos q).
+    struct Oval {
+        const char *name;
+        SkinDrawFn fn;
+        Color col;
+        int which;  // 0 for the first of that colour, 1 for the second
+        float x, y, rx, ry, rot;
+    } ovals[] = {
+        {"V1 left socket", BladeLegend_V1, {20, 5, 5, 255}, 0, -0.30f, -0.02f, 0.20f, 0.13f, -0.25f},
+        {"V1 right socket", BladeLegend_V1, {20, 5, 5, 255}, 1, 0.30f, -0.02f, 0.20f, 0.13f, 0.25f},
+        {"V2 left socket", BladeLegend_V2, {10, 5, 5, 255}, 0, -0.30f, -0.02f, 0.16f, 0.12f, -0.2f},
+        {"V3 left slit", BladeLegend_V3, {255, 215, 0, 255}, 0, -0.28f, -0.02f, 0.15f, 0.035f, -0.15f},
+        {"V3 right slit", BladeLegend_V3, {255, 215, 0, 255}, 1, 0.28f, -0.02f, 0.15f, 0.035f, 0.15f},
+        {"V6 hood", BladeLegend_V6, {10, 8, 10, 220}, 0, 0.0f, -0.15f, 0.65f, 0.55f, 0.0f},
+        {"Oni left eye", BladeLegend_Oni, {255, 248, 208, 255}, 0, -0.30f, -0.28f, 0.17f, 0.10f, 0.0f},
+        {"Oni right eye", BladeLegend_Oni, {255, 248, 208, 255}, 1, 0.30f, -0.28f, 0.17f, 0.10f, 0.0f},
+        {"Storm left eye, wide in a flash", BladeLegend_Storm, {207, 238, 255, 255}, 0, -0.28f, -0.06f, 0.15f, 0.11f,
+         0.0f},
+        {"VoidReaper left eye", BladeLegend_VoidReaper, {201, 160, 255, 255}, 0, -0.28f, -0.02f, 0.11f, 0.035f, -0.1f},
+        {"VoidReaper right eye", BladeLegend_VoidReaper, {201, 160, 255, 255}, 1, 0.28f, -0.02f, 0.11f, 0.035f, 0.1f},
+        {"Dragonfang left pupil", BladeLegend_Dragonfang, {20, 20, 10, 255}, 0, -0.30f, -0.28f, 0.045f, 0.09f, 0.0f},
+        {"Dragonfang right pupil", BladeLegend_Dragonfang, {20, 20, 10, 255}, 1, 0.30f, -0.28f, 0.045f, 0.09f, 0.0f},
+    };
+    for (const Oval &o : ovals)
+        for (float r : {30.0f, 20.0f}) {
+            std::vector<Call> fan;
+            for (const Call &k : OfOp(Record(o.fn, kCx, kCy, r, 0.0f), Op::Triangle))
+                if (SameColor(k.col[0], o.col)) fan.push_back(k);
+            ASSERT_GE(fan.size(), 24u * (o.which + 1)) << o.name;
+            const Call &t0 = fan[24 * o.which], &t5 = fan[24 * o.which + 5];
+            const float x = Px(r, o.x), y = Py(r, o.y);
+            EXPECT_NEAR(x, t0.f[0], 1e-3f) << o.name << " r = " << r;
+            EXPECT_NEAR(y, t0.f[1], 1e-3f) << o.name << " r = " << r;
+            EXPECT_NEAR(x + o.rx * r * cosf(o.rot), t0.f[4], 1e-3f) << o.name << " r = " << r;
+            EXPECT_NEAR(y + o.rx * r * sinf(o.rot), t0.f[5], 1e-3f) << o.name << " r = " << r;
+            EXPECT_NEAR(x - o.ry * r * sinf(o.rot), t5.f[2], 1e-3f) << o.name << " r = " << r;
+            EXPECT_NEAR(y + o.ry * r * cosf(o.rot), t5.f[3], 1e-3f) << o.name << " r = " << r;
+        }
+
+    // Discs (x, y, radius) and strokes (x1, y1, x2, y2, thickness), in units of r.
+    struct Mark {
+        const char *name;
+        SkinDrawFn fn;
+        Op op;
+        Color col;
+        int which;
+        float v[5];
+    } marks[] = {
+        {"V1 left pupil", BladeLegend_V1, Op::CircleV, {255, 120, 90, 255}, 0, {-0.30f, -0.02f, 0.05f}},
+        {"V1 right pupil", BladeLegend_V1, Op::CircleV, {255, 120, 90, 255}, 1, {0.30f, -0.02f, 0.05f}},
+        {"V1 left cheek", BladeLegend_V1, Op::LineEx, {230, 40, 30, 230}, 0, {-0.55f, 0.28f, -0.20f, 0.42f, 0.08f}},
+        {"V1 right cheek", BladeLegend_V1, Op::LineEx, {230, 40, 30, 230}, 1, {0.20f, 0.42f, 0.55f, 0.28f, 0.08f}},
+        {"V2 blade body", BladeLegend_V2, Op::LineEx, {90, 90, 100, 255}, 0, {0.60f, 1.10f, -0.50f, -1.30f, 0.36f}},
+        {"V2 blade core", BladeLegend_V2, Op::LineEx, {220, 220, 230, 255}, 0, {0.60f, 1.10f, -0.50f, -1.30f, 0.14f}},
+        {"V2 pommel at the lower end", BladeLegend_V2, Op::CircleV, {60, 40, 20, 255}, 0, {0.60f, 1.10f, 0.14f}},
+        {"V3 red core", BladeLegend_V3, Op::CircleV, {175, 10, 10, 140}, 0, {0.0f, 0.0f, 0.55f}},
+        {"V6 left eye", BladeLegend_V6, Op::CircleV, {220, 40, 30, 220}, 0, {-0.22f, -0.05f, 0.045f}},
+        {"V6 right eye", BladeLegend_V6, Op::CircleV, {220, 40, 30, 220}, 1, {0.22f, -0.05f, 0.045f}},
+        {"VoidReaper scythe shaft", BladeLegend_VoidReaper, Op::LineEx, {61, 43, 85, 255}, 0,
+         {0.65f, 0.90f, 0.85f, -1.35f, 0.09f}},
+        {"Dragonfang left eye", BladeLegend_Dragonfang, Op::CircleV, {255, 210, 74, 255}, 0, {-0.30f, -0.28f, 0.10f}},
+        {"Dragonfang right eye", BladeLegend_Dragonfang, Op::CircleV, {255, 210, 74, 255}, 1, {0.30f, -0.28f, 0.10f}},
+    };
+    for (const Mark &m : marks)
+        for (float r : {30.0f, 20.0f}) {
+            std::vector<Call> hits;
+            for (const Call &k : OfOp(Record(m.fn, kCx, kCy, r, 0.0f), m.op))
+                if (SameColor(k.col[0], m.col)) hits.push_back(k);
+            ASSERT_GT(hits.size(), (size_t)m.which) << m.name;
+            const Call &k = hits[m.which];
+            const bool line = m.op == Op::LineEx;
+            const float want[5] = {Px(r, m.v[0]), Py(r, m.v[1]), line ? Px(r, m.v[2]) : m.v[2] * r,
+                                   line ? Py(r, m.v[3]) : 0.0f, line ? m.v[4] * r : 0.0f};
+            for (int a = 0; a < (line ? 5 : 3); a++) {
+                EXPECT_NEAR(want[a], k.f[a], 1e-3f) << m.name << " r = " << r << " argument " << a;
+            }
+        }
+}
