@@ -180,6 +180,11 @@ TEST(Chronovore, PoseAtTimeZero) {
         {"ring dot 0 at angle 0", Chronovore_V8, Op::CircleV, 1, 0, 1.18f, 0.0f},
         {"pointer tip on dot 0", Chronovore_V8, Op::Triangle, 0, 0, 1.18f, 0.0f},
         {"dot 7 a quarter turn on", Chronovore_V8, Op::CircleV, 8, 0, 0.0f, 1.18f},
+        {"clock short hand from the centre", Chronovore_V1, Op::LineEx, 12, 0, 0.0f, 0.0f},
+        {"arm from the pivot", Chronovore_V3, Op::LineEx, 7, 0, 0.0f, 0.05f},
+        {"watch hand from the dial centre", Chronovore_V4, Op::LineEx, 12, 0, 0.0f, 0.05f},
+        {"upright foot", Chronovore_V6, Op::LineEx, 0, 0, 0.0f, 0.0f},
+        {"upright top", Chronovore_V6, Op::LineEx, 0, 2, 0.0f, -0.55f},
     };
     for (const Case &c : cases) {
         const std::vector<Call> of = OfOp(Record(c.fn, CX, CY, r, 0.0f), c.op);
@@ -354,5 +359,146 @@ TEST(Chronovore, ShadowWedgeKeepsItsThreeCornersOnBothHalvesOfTheTurn) {
         // the order as listed runs counter-clockwise between about 2.11 and 5.25 and is kept there
         const bool listedShows = th > 2.11f && th < 5.25f;
         EXPECT_EQ(given, listedShows) << "theta = " << th;
+    }
+}
+
+TEST(Chronovore, EveryLayerHasItsColourAndSize) {
+    // Layers in painting order: call kind, how many calls in a row, colour, and the radius (discs) or thickness
+    // (thick lines) in units of r. A size below zero is not checked here (whole-pixel outlines, text, triangles);
+    // a colour of all zeros is not checked (the pulsing clock head, the hue ring).
+    struct Layer { Op op; int count; Color col; float size; };
+    const Color kAnyCol = {0, 0, 0, 0};
+    const Color tickBright = {230, 190, 110, 150}, tickDim = {180, 140, 80, 80};
+    const Layer tick3[] = {{Op::LineEx, 1, tickBright, 0.05f}, {Op::LineEx, 2, tickDim, 0.05f}};
+    struct Case { const char *name; SkinDrawFn fn; std::vector<Layer> layers; } cases[] = {
+        {"V1", Chronovore_V1, {{Op::CircleV, 1, {200, 150, 60, 26}, 1.3f},
+                               tick3[0], tick3[1], tick3[0], tick3[1], tick3[0], tick3[1], tick3[0], tick3[1],
+                               {Op::Circle, 1, kAnyCol, 1.0f},
+                               {Op::CircleV, 1, {60, 42, 20, 200}, 0.62f},
+                               {Op::CircleLines, 1, {230, 190, 110, 200}, -1},
+                               {Op::LineEx, 1, {245, 220, 160, 255}, 0.09f},
+                               {Op::LineEx, 1, {245, 220, 160, 220}, 0.06f},
+                               {Op::CircleV, 1, {255, 235, 180, 255}, 0.07f}}},
+        {"V2", Chronovore_V2, {{Op::CircleV, 1, {255, 210, 110, 20}, 1.25f},
+                               {Op::Triangle, 2, {60, 50, 70, 180}, -1},
+                               {Op::Triangle, 2, {235, 190, 110, 255}, -1},
+                               {Op::CircleV, 3, {235, 190, 110, 255}, 0.04f},
+                               {Op::CircleV, 2, {255, 235, 180, 255}, 0.09f}}},
+        {"V3", Chronovore_V3, {{Op::CircleV, 1, {200, 150, 60, 20}, 1.25f},
+                               {Op::Circle, 1, {90, 60, 30, 255}, 1.0f},
+                               {Op::Triangle, 1, {150, 110, 45, 255}, -1},
+                               {Op::LineEx, 7, {230, 200, 140, 200}, 0.03f},
+                               {Op::LineEx, 1, {40, 30, 15, 255}, 0.045f},
+                               {Op::CircleV, 1, {215, 180, 90, 255}, 0.1f},
+                               {Op::Triangle, 48, {40, 25, 10, 255}, -1}}},
+        {"V4", Chronovore_V4, {{Op::CircleV, 1, {200, 160, 70, 20}, 1.25f},
+                               {Op::Circle, 1, {80, 60, 35, 255}, 1.0f},
+                               {Op::CircleV, 16, {210, 180, 110, 200}, 0.045f},
+                               {Op::CircleV, 1, {235, 222, 190, 255}, 0.62f},
+                               {Op::CircleLines, 1, {110, 85, 40, 255}, -1},
+                               {Op::LineEx, 12, {90, 70, 30, 220}, 0.025f},
+                               {Op::LineEx, 1, {40, 30, 15, 255}, 0.05f},
+                               {Op::LineEx, 1, {210, 180, 110, 200}, 0.035f}}},
+        {"V5", Chronovore_V5, {{Op::CircleV, 1, {200, 170, 120, 18}, 1.2f},
+                               {Op::Circle, 1, {225, 215, 195, 255}, 1.0f},
+                               {Op::CircleLines, 5, {120, 100, 70, 220}, -1},
+                               {Op::Triangle, 1, {245, 240, 225, 255}, -1},
+                               {Op::Text, 1, {90, 70, 40, 220}, -1},
+                               {Op::Line, 1, {120, 100, 70, 180}, -1},
+                               {Op::Triangle, 48, {70, 55, 35, 255}, -1}}},
+        {"V6", Chronovore_V6, {{Op::CircleV, 1, {230, 200, 120, 20}, 1.2f},
+                               {Op::Circle, 1, {190, 170, 120, 255}, 1.0f},
+                               {Op::CircleLines, 2, {120, 95, 55, 160}, -1},
+                               {Op::Triangle, 1, {50, 38, 20, 180}, -1},
+                               {Op::LineEx, 1, {70, 55, 30, 255}, 0.06f},
+                               {Op::Triangle, 48, {60, 45, 25, 255}, -1}}},
+        {"V7", Chronovore_V7, {{Op::CircleV, 1, {200, 150, 60, 18}, 1.25f},
+                               {Op::Circle, 1, {90, 65, 35, 255}, 1.0f},
+                               {Op::LineEx, 14, {170, 130, 60, 220}, 0.07f},
+                               {Op::LineEx, 1, {60, 45, 20, 255}, 0.05f},
+                               {Op::CircleV, 1, {215, 180, 90, 255}, 0.16f},
+                               {Op::CircleV, 2, {40, 25, 10, 255}, 0.08f}}},
+        {"V8", Chronovore_V8, {{Op::CircleV, 1, {200, 150, 255, 18}, 1.35f},
+                               {Op::Circle, 1, {55, 40, 60, 255}, 1.0f},
+                               {Op::CircleV, 28, kAnyCol, 0.045f},
+                               {Op::Triangle, 1, {255, 255, 255, 230}, -1},
+                               {Op::CircleV, 2, {230, 210, 255, 240}, 0.08f}}},
+    };
+    const float r = 30.0f;
+    for (const Case &c : cases) {
+        const std::vector<Call> calls = Record(c.fn, CX, CY, r, 1.0f);
+        size_t i = 0;
+        for (size_t l = 0; l < c.layers.size(); l++) {
+            const Layer &L = c.layers[l];
+            for (int k = 0; k < L.count; k++, i++) {
+                ASSERT_LT(i, calls.size()) << c.name << " layer " << l;
+                const Call &got = calls[i];
+                ASSERT_EQ(got.op, L.op) << c.name << " layer " << l << " call " << i;
+                if (!SameColor(L.col, kAnyCol)) {
+                    EXPECT_TRUE(SameColor(got.col[0], L.col))
+                        << c.name << " layer " << l << " call " << i << " got " << (int)got.col[0].r << ","
+                        << (int)got.col[0].g << "," << (int)got.col[0].b << "," << (int)got.col[0].a;
+                }
+                if (L.size >= 0) {
+                    const float size = got.op == Op::LineEx ? got.f[4] : got.f[2];
+                    EXPECT_NEAR(size / r, L.size, 1e-5f) << c.name << " layer " << l << " call " << i;
+                }
+            }
+        }
+        EXPECT_EQ(i, calls.size()) << c.name << " paints more than its layers";
+    }
+}
+
+TEST(Chronovore, TicksBeadsTeethAndDotsSitAtTheirAnglesAndDistances) {
+    // Call k of a run sits at angle a0 + k step about a centre offset (ox, oy): a line from distance d1 to d2,
+    // or a disc at distance d1.
+    const float r = 30.0f, t = 0.5f;
+    struct Case { const char *what; SkinDrawFn fn; Op op; int first, count; float ox, oy, a0, step, d1, d2; } cases[] = {
+        {"clock rim ticks", Chronovore_V1, Op::LineEx, 0, 12, 0, 0, 0, PI_F / 6, 1.18f, 1.3f},
+        {"scale over the pivot", Chronovore_V3, Op::LineEx, 0, 7, 0, 0.05f, -0.66f - PI_F / 2, 0.22f, 0.62f, 0.72f},
+        {"bead ring", Chronovore_V4, Op::CircleV, 1, 16, 0, 0, 0, PI_F / 8, 1.05f, 0},
+        {"hour ticks, outer end first", Chronovore_V4, Op::LineEx, 0, 12, 0, 0.05f, 0, PI_F / 6, 0.54f, 0.46f},
+        {"rim teeth", Chronovore_V7, Op::LineEx, 0, 14, 0, 0, 0, PI_F / 7, 0.98f, 1.14f},
+        {"hue ring, turned by 0.8 t", Chronovore_V8, Op::CircleV, 1, 28, 0, 0, 0.8f * t, 2 * PI_F / 28, 1.18f, 0},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Call> of = OfOp(Record(c.fn, CX, CY, r, t), c.op);
+        ASSERT_LE(c.first + c.count, (int)of.size()) << c.what;
+        for (int k = 0; k < c.count; k++) {
+            const Call &got = of[c.first + k];
+            const float a = c.a0 + c.step * (float)k;
+            EXPECT_NEAR(got.f[0], Ox(c.ox + c.d1 * cosf(a), r), 2e-3f) << c.what << " " << k;
+            EXPECT_NEAR(got.f[1], Oy(c.oy + c.d1 * sinf(a), r), 2e-3f) << c.what << " " << k;
+            if (c.op == Op::LineEx) {
+                EXPECT_NEAR(got.f[2], Ox(c.ox + c.d2 * cosf(a), r), 2e-3f) << c.what << " " << k;
+                EXPECT_NEAR(got.f[3], Oy(c.oy + c.d2 * sinf(a), r), 2e-3f) << c.what << " " << k;
+            }
+        }
+    }
+}
+
+TEST(Chronovore, TriangleCornersInTheOrderPassed) {
+    // Vertices in units of r, as passed. The sands at t = 0 are 0.275 wide, the corner's legs 0.175 long; the
+    // wedge at theta = 3 is in the half of its turn where the order as listed already shows.
+    const float r = 30.0f;
+    // the pointer at t = 0.5: g = 0.4, its back corners at angles g + 0.3 and g - 0.3 from the tip
+    const float qx = 1.18f * cosf(0.4f), qy = 1.18f * sinf(0.4f);
+    struct Case { const char *what; SkinDrawFn fn; int idx; float t; float v[6]; } cases[] = {
+        {"upper bulb", Chronovore_V2, 0, 0.0f, {0.75f, -0.95f, -0.75f, -0.95f, 0, 0}},
+        {"lower bulb", Chronovore_V2, 1, 0.0f, {-0.75f, 0.95f, 0.75f, 0.95f, 0, 0}},
+        {"upper sand", Chronovore_V2, 2, 0.0f, {0.275f, -0.9f, -0.275f, -0.9f, 0, -0.2f}},
+        {"lower sand", Chronovore_V2, 3, 0.0f, {-0.275f, 0.9f, 0.275f, 0.9f, 0, 0.2f}},
+        {"base under the pivot", Chronovore_V3, 0, 0.0f, {-0.55f, 0.75f, 0.55f, 0.75f, 0, 0.05f}},
+        {"turning corner", Chronovore_V5, 0, 0.0f, {0.55f, -0.55f, 0.375f, -0.55f, 0.55f, -0.375f}},
+        {"shadow wedge", Chronovore_V6, 0, 6.0f, {0, 0, 0.06f, -0.05f, 0.7f * cosf(3.0f), 0.35f * sinf(3.0f)}},
+        {"pointer", Chronovore_V8, 0, 0.5f,
+         {qx, qy, qx - 0.16f * cosf(0.7f), qy - 0.16f * sinf(0.7f), qx - 0.16f * cosf(0.1f), qy - 0.16f * sinf(0.1f)}},
+    };
+    for (const Case &c : cases) {
+        const Call tri = OfOp(Record(c.fn, CX, CY, r, c.t), Op::Triangle)[c.idx];
+        for (int k = 0; k < 3; k++) {
+            EXPECT_NEAR(tri.f[2 * k], Ox(c.v[2 * k], r), 1e-3f) << c.what << " vertex " << k + 1;
+            EXPECT_NEAR(tri.f[2 * k + 1], Oy(c.v[2 * k + 1], r), 1e-3f) << c.what << " vertex " << k + 1;
+        }
     }
 }
