@@ -679,3 +679,73 @@ TEST(ConstellationMotion, RingsArcsCloudsAndCirclingStar) {
         EXPECT_NEAR(0.03f, Uy(hot.f[1], r), 1e-4f);
     }
 }
+
+// At t = 0 most phases vanish, so a wrong speed or phase offset would pass every check above. At t = 2.7 each
+// moving part has a place of its own; the numbers below were worked out by hand from the design's formulas.
+TEST(ConstellationMotion, MovingPartsAtALaterTime) {
+    struct Case {
+        const char *name;
+        SkinDrawFn fn;
+        Op op;
+        Rgb col;
+        size_t nth;   // among the calls of this kind and colour, in painting order
+        bool behind;  // painted before the head disc
+        float x, y;   // units of r: centre, or the end point of a line
+        float size;   // units of r: radius, or thickness of a line
+        int alpha;
+        float tol;  // wider where a place comes from Hash01
+    } cases[] = {
+        // comet at angle 4.32, on the upper half: in front, tail trailing
+        {"comet head", Constellation_Comet, Op::CircleV, {255, 255, 255}, 0,
+         false, -0.66919f, -0.93920f, 0.15f, 255, 1e-3f},
+        {"comet tail dot 3", Constellation_Comet, Op::CircleV, {127, 184, 255}, 2,
+         false, -1.15706f, -0.80018f, 0.105f, 105, 1e-3f},
+        // planet A at 2.97 rad (behind), B at -1.89 rad (in front)
+        {"planet A", Constellation_Orrery, Op::CircleV, {255, 176, 102}, 0,
+         true, -1.69393f, -0.33560f, 0.11f, 255, 1e-3f},
+        {"planet B", Constellation_Orrery, Op::CircleV, {143, 216, 255}, 0,
+         false, -0.75354f, -0.46279f, 0.09f, 255, 1e-3f},
+        // dragon: back set 0 1 5 6 7 8, front set 2 3 4 (hubs are 0.3 of the star size)
+        {"dragon end star", Constellation_AstralDragon, Op::CircleV, {255, 255, 255}, 0,
+         true, -1.14084f, 0.10038f, 0.048f, 255, 1e-3f},
+        {"dragon point 5", Constellation_AstralDragon, Op::CircleV, {207, 224, 255}, 2,
+         true, 1.51670f, 0.13425f, 0.027f, 230, 1e-3f},
+        {"dragon point 4", Constellation_AstralDragon, Op::CircleV, {207, 224, 255}, 7,
+         false, 1.07220f, -0.50879f, 0.027f, 230, 1e-3f},
+        // forge at f = 0.62: sparks 1-5 gold, 0, 6 and 7 pale blue
+        {"spark 2", Constellation_StarForge, Op::CircleV, {255, 216, 118}, 1,
+         true, -0.79688f, 0.40496f, 0.018f, 173, 0.01f},
+        {"spark 6", Constellation_StarForge, Op::CircleV, {207, 224, 255}, 1,
+         true, -0.87109f, 0.41530f, 0.027f, 73, 0.01f},
+        {"mote 5", Constellation_GalaxyVeil, Op::CircleV, {238, 230, 255}, 5,
+         true, 1.80740f, 0.58594f, 0.045f, 206, 0.01f},
+        {"mote 6", Constellation_GalaxyVeil, Op::CircleV, {238, 230, 255}, 6,
+         true, -1.05881f, -0.71563f, 0.045f, 109, 0.01f},
+        {"face star 2", Constellation_Comet, Op::CircleV, {223, 234, 255}, 2,
+         false, 0.50317f, 0.65332f, 0.015770f, 191, 0.01f},
+        {"face star 4", Constellation_Comet, Op::CircleV, {223, 234, 255}, 4,
+         false, -0.59766f, 0.37939f, 0.012914f, 156, 0.01f},
+        // strand 2 (hue 310) at its middle, strand 4 (hue 340) at its tip
+        {"strand 2 middle", Constellation_V7, Op::LineEx, {255, 114, 231}, 3,
+         false, 0.00297f, 0.85f, 0.0245f, 90, 1e-3f},
+        {"strand 4 tip", Constellation_V7, Op::LineEx, {255, 114, 161}, 7, false, 0.68885f, 1.4f, 0.014f, 0, 1e-3f},
+        // shock rings at phases 0.215, 0.548 and 0.882: 20, 37 and 55 pixels
+        {"ring 0", Constellation_Supernova, Op::CircleLines, {255, 176, 102}, 0,
+         false, 0, 0, 20.0f / 30.0f, 156, 1e-4f},
+        {"ring 1", Constellation_Supernova, Op::CircleLines, {255, 176, 102}, 1, false, 0, 0, 37.0f / 30.0f, 90, 1e-4f},
+        {"ring 2", Constellation_Supernova, Op::CircleLines, {255, 176, 102}, 2, false, 0, 0, 55.0f / 30.0f, 23, 1e-4f},
+    };
+    const float r = 30.0f, t = 2.7f;
+    for (const Case &c : cases) {
+        const std::vector<Call> calls = Record(c.fn, CX, CY, r, t);
+        const std::vector<Found> found = Find(calls, c.op, c.col);
+        ASSERT_LT(c.nth, found.size()) << c.name;
+        const Found &k = found[c.nth];
+        const bool line = c.op == Op::LineEx;
+        EXPECT_EQ(c.behind, k.at < HeadIndex(calls)) << c.name;
+        EXPECT_NEAR(c.x, Ux(k.c.f[line ? 2 : 0], r), c.tol) << c.name;
+        EXPECT_NEAR(c.y, Uy(k.c.f[line ? 3 : 1], r), c.tol) << c.name;
+        EXPECT_NEAR(c.size, k.c.f[line ? 4 : 2] / r, 1e-4f) << c.name;
+        EXPECT_NEAR(c.alpha, k.c.col[0].a, 1) << c.name;
+    }
+}
