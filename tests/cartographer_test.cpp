@@ -457,3 +457,171 @@ TEST(CartographerRow, SomePartsReachPastTheHeadDisc) {
     ASSERT_EQ(3u, stones.size());
     EXPECT_LT(stones[2].f[1] - stones[2].f[3], CY - r);  // top of the top stone above the head's top
 }
+
+// Each emblem paints its layers in the order the design lists them: the kinds of call and how many of each, in
+// runs (a gauge or lower arc is 24 thick segments, a filled eye a fan of 24 triangles).
+TEST(CartographerRow, LayersArePaintedInTheirListedOrder) {
+    typedef std::vector<std::pair<Op, int>> Runs;
+    struct Case {
+        const char *name;
+        Draw fn;
+        Runs runs;
+    } cases[] = {
+        {"compass", Cartographer_V1,
+         {{Op::CircleV, 1}, {Op::LineEx, 8}, {Op::Circle, 1}, {Op::CircleV, 1}, {Op::CircleLines, 1},
+          {Op::Triangle, 4}, {Op::LineEx, 1}, {Op::CircleV, 1}}},
+        // glow, head, arc 24 + ticks 7 + pointer, tip, two eyes
+        {"gauge", Cartographer_V2,
+         {{Op::CircleV, 1}, {Op::Circle, 1}, {Op::LineEx, 32}, {Op::CircleV, 1}, {Op::Triangle, 48}}},
+        // glow, head, four legs, five waypoints, lower arc, two eyes
+        {"route", Cartographer_V3,
+         {{Op::CircleV, 1}, {Op::Circle, 1}, {Op::LineEx, 4}, {Op::CircleV, 5}, {Op::LineEx, 24}, {Op::CircleV, 2}}},
+        // head, six stains + fifteen dots, the cross, two dark dots
+        {"map", Cartographer_V4, {{Op::Circle, 1}, {Op::CircleV, 21}, {Op::LineEx, 2}, {Op::CircleV, 2}}},
+        // glow, head, three meridians + two latitudes, equator, marker, eyes
+        {"globe", Cartographer_V5,
+         {{Op::CircleV, 1}, {Op::Circle, 1}, {Op::EllipseLines, 5}, {Op::Line, 1}, {Op::Triangle, 1},
+          {Op::CircleV, 2}}},
+        // glow, head, four waves of twelve, light and shadow, two eyes
+        {"waves", Cartographer_V6,
+         {{Op::CircleV, 1}, {Op::Circle, 1}, {Op::LineEx, 48}, {Op::CircleV, 2}, {Op::Triangle, 48}}},
+        // head, five lines, V halves, hanging line, red triangle + two eyes
+        {"hanging", Cartographer_V7,
+         {{Op::Circle, 1}, {Op::LineEx, 5}, {Op::Triangle, 2}, {Op::LineEx, 1}, {Op::Triangle, 49}}},
+        // head, three stones filled then outlined, red triangle + two eyes
+        {"cairn", Cartographer_V8,
+         {{Op::Circle, 1}, {Op::Ellipse, 1}, {Op::EllipseLines, 1}, {Op::Ellipse, 1}, {Op::EllipseLines, 1},
+          {Op::Ellipse, 1}, {Op::EllipseLines, 1}, {Op::Triangle, 49}}},
+    };
+    for (const Case &c : cases) {
+        Runs got;
+        for (const Call &k : Record(c.fn, CX, CY, 30.0f, 0.7f)) {
+            if (!got.empty() && got.back().first == k.op)
+                got.back().second++;
+            else
+                got.push_back({k.op, 1});
+        }
+        std::string want, have;
+        for (const auto &p : c.runs) want += std::string(OpName(p.first)) + " x" + std::to_string(p.second) + ", ";
+        for (const auto &p : got) have += std::string(OpName(p.first)) + " x" + std::to_string(p.second) + ", ";
+        EXPECT_EQ(want, have) << c.name;
+    }
+}
+
+// The still linework of each face, placed from the design's offsets: compass rays, gauge arc and ticks, route
+// legs and lower arc, map stains and dark dots, globe latitudes and equator, and the wave lines.
+TEST(CartographerRow, LineworkLandsOnItsStatedPoints) {
+    const double r = 30.0;
+    const float t = 2.0f;
+    // the argument list of a call, near the wanted one
+    auto expectCall = [](const Call &k, std::vector<double> want, Color col, const std::string &what) {
+        for (size_t a = 0; a < want.size(); a++) EXPECT_NEAR(want[a], k.f[a], 2e-3) << what << " argument " << a;
+        EXPECT_TRUE(SameColor(col, k.col[0])) << what << " colour " << Col(k.col[0]);
+    };
+
+    // compass rays: angle i pi/4 + 0.15 t, out to 1.24 from the centre
+    {
+        const std::vector<Call> rays =
+            OfColour(Record(Cartographer_V1, CX, CY, (float)r, t), Op::LineEx, {190, 160, 100, 40});
+        ASSERT_EQ(8u, rays.size());
+        for (int i = 0; i < 8; i++) {
+            const double a = i * kPi / 4 + 0.15 * t;
+            expectCall(rays[i], {CX, CY, X(1.24 * cos(a), r), Y(1.24 * sin(a), r), 0.03 * r}, {190, 160, 100, 40},
+                       "ray " + std::to_string(i));
+        }
+    }
+    // gauge: the arc about (0, +0.15) from 1.05 pi over the top to 1.75 pi, seven ticks from 0.78 to 0.92
+    {
+        const std::vector<Call> calls = Record(Cartographer_V2, CX, CY, (float)r, t);
+        const std::vector<Call> arc = OfColour(calls, Op::LineEx, {200, 160, 80, 220});
+        const std::vector<Call> ticks = OfColour(calls, Op::LineEx, {230, 200, 140, 200});
+        ASSERT_EQ(24u, arc.size());
+        ASSERT_EQ(7u, ticks.size());
+        auto onArc = [&](double d, double a) { return std::vector<double>{X(d * cos(a), r), Y(0.15 + d * sin(a), r)}; };
+        const std::vector<double> start = onArc(0.85, 1.05 * kPi), top = onArc(0.85, 1.5 * kPi),
+                                  end = onArc(0.85, 1.75 * kPi);
+        expectCall(arc[0], {start[0], start[1]}, {200, 160, 80, 220}, "arc start");
+        EXPECT_NEAR(0.06 * r, arc[0].f[4], 1e-4);
+        // 1.5 pi, straight up, is 9/14 of the way along: no segment joint falls on it, so look for the highest point
+        double highest = 1e9;
+        for (const Call &k : arc) highest = std::min({highest, (double)k.f[1], (double)k.f[3]});
+        EXPECT_NEAR(top[1], highest, 0.05);
+        EXPECT_NEAR(end[0], arc[23].f[2], 2e-3) << "arc end";
+        EXPECT_NEAR(end[1], arc[23].f[3], 2e-3) << "arc end";
+        for (int i = 0; i < 7; i++) {
+            const double a = 1.05 * kPi + 0.7 * kPi * i / 6;
+            const std::vector<double> in = onArc(0.78, a), out = onArc(0.92, a);
+            expectCall(ticks[i], {in[0], in[1], out[0], out[1], 0.02 * r}, {230, 200, 140, 200},
+                       "tick " + std::to_string(i));
+        }
+    }
+    // route: four legs through the five points, and a lower arc about (0, +0.05) lowest at (0, +0.35)
+    {
+        const double P[5][2] = {{-0.4, -0.3}, {-0.1, -0.5}, {0.25, -0.2}, {0.1, 0.2}, {-0.2, 0.35}};
+        const std::vector<Call> lines =
+            OfColour(Record(Cartographer_V3, CX, CY, (float)r, t), Op::LineEx, {230, 190, 110, 220});
+        ASSERT_EQ(28u, lines.size());
+        for (int i = 0; i < 4; i++)
+            expectCall(lines[i], {X(P[i][0], r), Y(P[i][1], r), X(P[i + 1][0], r), Y(P[i + 1][1], r), 0.025 * r},
+                       {230, 190, 110, 220}, "leg " + std::to_string(i));
+        const std::vector<Call> dots = OfOp(Record(Cartographer_V3, CX, CY, (float)r, t), Op::CircleV);
+        ASSERT_EQ(8u, dots.size());
+        for (int i = 0; i < 5; i++) {
+            EXPECT_NEAR(X(P[i][0], r), dots[1 + i].f[0], 1e-3) << "waypoint " << i;
+            EXPECT_NEAR(Y(P[i][1], r), dots[1 + i].f[1], 1e-3) << "waypoint " << i;
+            EXPECT_NEAR(0.045 * r, dots[1 + i].f[2], 1e-4);
+        }
+        const Call &first = lines[4], &mid = lines[4 + 12], &last = lines[4 + 23];
+        EXPECT_NEAR(X(0.85 * cos(0.15 * kPi), r), first.f[0], 2e-3);
+        EXPECT_NEAR(Y(0.05 + 0.3 * sin(0.15 * kPi), r), first.f[1], 2e-3);
+        EXPECT_NEAR(X(0, r), mid.f[0], 2e-3);
+        EXPECT_NEAR(Y(0.35, r), mid.f[1], 2e-3);
+        EXPECT_NEAR(X(0.85 * cos(0.85 * kPi), r), last.f[2], 2e-3);
+        EXPECT_NEAR(Y(0.05 + 0.3 * sin(0.85 * kPi), r), last.f[3], 2e-3);
+        EXPECT_NEAR(0.05 * r, mid.f[4], 1e-4);
+    }
+    // map: six stains at 0.96 from the centre, starting at angle 0.3, then the two dark dots
+    {
+        const std::vector<Call> calls = Record(Cartographer_V4, CX, CY, (float)r, t);
+        const std::vector<Call> stains = OfColour(calls, Op::CircleV, {120, 85, 40, 120});
+        const std::vector<Call> dark = OfColour(calls, Op::CircleV, {60, 40, 20, 255});
+        ASSERT_EQ(6u, stains.size());
+        ASSERT_EQ(2u, dark.size());
+        for (int i = 0; i < 6; i++) {
+            const double a = 0.3 + i * kPi / 3;
+            expectCall(stains[i], {X(0.96 * cos(a), r), Y(0.96 * sin(a), r), 0.1 * r}, {120, 85, 40, 120},
+                       "stain " + std::to_string(i));
+        }
+        expectCall(dark[0], {X(-0.3, r), Y(0.05, r), 0.06 * r}, {60, 40, 20, 255}, "dark dot 0");
+        expectCall(dark[1], {X(0.1, r), Y(0.2, r), 0.06 * r}, {60, 40, 20, 255}, "dark dot 1");
+    }
+    // globe: two latitudes as wide as the head, 0.3 and 0.62 tall, and a one-pixel equator across the head
+    {
+        const std::vector<Call> calls = Record(Cartographer_V5, CX + 0.6f, CY + 0.8f, (float)r, t);
+        const std::vector<Call> ell = OfOp(calls, Op::EllipseLines);
+        const std::vector<Call> eq = OfOp(calls, Op::Line);
+        ASSERT_EQ(5u, ell.size());
+        ASSERT_EQ(1u, eq.size());
+        expectCall(ell[3], {CX, CY, r, 0.3 * r}, {200, 230, 255, 110}, "upper latitude");
+        expectCall(ell[4], {CX, CY, r, 0.62 * r}, {200, 230, 255, 90}, "wide latitude");
+        // the ends are cut to whole pixels from cx -/+ r: 337.6 -> 337 and 397.6 -> 397
+        expectCall(eq[0], {CX - r, CY, CX + r, CY}, {200, 230, 255, 170}, "equator");
+    }
+    // waves: four lines of twelve segments, base heights -0.5 + 0.33 i, first point without the sine
+    {
+        const std::vector<Call> segs =
+            OfColour(Record(Cartographer_V6, CX, CY, (float)r, t), Op::LineEx, {160, 225, 230, 160});
+        ASSERT_EQ(48u, segs.size());
+        for (int i = 0; i < 4; i++) {
+            const double yi = -0.5 + 0.33 * i;
+            double px = -0.9, py = yi;
+            for (int j = 1; j <= 12; j++) {
+                const double u = j / 12.0, nx = -0.9 + 1.8 * u, ny = yi + 0.05 * sin(12 * u + 2 * t + i);
+                expectCall(segs[12 * i + j - 1], {X(px, r), Y(py, r), X(nx, r), Y(ny, r), 0.02 * r},
+                           {160, 225, 230, 160}, "wave " + std::to_string(i) + " segment " + std::to_string(j));
+                px = nx;
+                py = ny;
+            }
+        }
+    }
+}
