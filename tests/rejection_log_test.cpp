@@ -195,3 +195,37 @@ TEST_F(RejectionLog, KilledInAStormOfSavesTheLogIsNeverTorn) {
         ASSERT_TRUE(IsWholeLog(log)) << "round " << round << ":\n" << log;
     }
 }
+
+TEST_F(RejectionLog, AReadOnlyLogKeepsItsContentAndAWritableOneItsPermissions) {
+    const std::string old = kHeader + "0 1  Old Log\n";
+
+    // Writable, with permissions of its own: the new content arrives and the permissions stay.
+    WriteFile("bad_skins.txt", old);
+    ASSERT_EQ(chmod("bad_skins.txt", 0640), 0);
+    bad[1][1] = 1;
+    SaveBadSkins();
+    struct stat st;
+    ASSERT_EQ(stat("bad_skins.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile("bad_skins.txt"), kHeader + "1 1   \n");
+
+    // Read-only for the user, in a directory the user may write: left as it is. As root, a user without rights
+    // makes the save, since root may write any file.
+    WriteFile("bad_skins.txt", old);
+    ASSERT_EQ(chmod("bad_skins.txt", 0444), 0);
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        bad[2][2] = 1;
+        SaveBadSkins();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile("bad_skins.txt"), old);
+    EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
+}

@@ -1,6 +1,7 @@
 #include "app/rejection_log.h"
 
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/catalogue.h"
@@ -33,8 +34,14 @@ static bool WriteLog(FILE *f) {
 }
 
 void SaveBadSkins() {
+    // A log this user may not write keeps its content, as it would if it were rewritten in place; a log that can
+    // be written keeps its permissions.
+    struct stat old;
+    const bool exists = stat(kLogName, &old) == 0;
+    if (exists && access(kLogName, W_OK) != 0) return;
     FILE *f = fopen(kTempName, "w");
     if (!f) return;
+    if (exists && S_ISREG(old.st_mode)) fchmod(fileno(f), old.st_mode & 07777);
     bool ok = WriteLog(f);
     ok = fflush(f) == 0 && ok;
     ok = ok && fsync(fileno(f)) == 0;
