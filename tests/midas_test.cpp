@@ -281,19 +281,27 @@ TEST(MidasPixels, ShapesOnWholePixelsKeepTheirTruncatedCentres) {
 
 TEST(MidasCrowns, SpikesStandOnTheUnroundedBandEdge) {
     // Y is the band's top edge in units of r; the rectangle's top is truncated, the spikes' bases are not.
-    struct Case { const char *name; SkinDrawFn fn; float t, Y, left, width, height; int spikes; float X[5], H[5]; Color band; } cases[] = {
+    // V3's band has an outline on the same four integers, V7's none; V3's spikes are paler than its band.
+    const Color v3Outline = C(160, 110, 10, 220), none = C(0, 0, 0, 0);
+    struct Case {
+        const char *name; SkinDrawFn fn; float t, Y, left, width, height; int spikes; float X[5], H[5];
+        Color band, spike, outline;
+    } cases[] = {
         {"V3 at t = 0, half a pixel off", Midas_V3, 0.0f, -1.55f, -0.55f, 33, 9, 5,
-         {-0.44f, -0.22f, 0.0f, 0.22f, 0.44f}, {0.30f, 0.30f, 0.42f, 0.30f, 0.30f}, C(255, 215, 60, 255)},
+         {-0.44f, -0.22f, 0.0f, 0.22f, 0.44f}, {0.30f, 0.30f, 0.42f, 0.30f, 0.30f}, C(255, 215, 60, 255),
+         C(255, 225, 90, 255), v3Outline},
         {"V3 at t = 1", Midas_V3, 1.0f, -1.5033980f, -0.55f, 33, 9, 5,
-         {-0.44f, -0.22f, 0.0f, 0.22f, 0.44f}, {0.30f, 0.30f, 0.42f, 0.30f, 0.30f}, C(255, 215, 60, 255)},
+         {-0.44f, -0.22f, 0.0f, 0.22f, 0.44f}, {0.30f, 0.30f, 0.42f, 0.30f, 0.30f}, C(255, 215, 60, 255),
+         C(255, 225, 90, 255), v3Outline},
         {"V7 at t = 0, on the pixel", Midas_V7, 0.0f, -1.40f, -0.4f, 24, 8, 3,
-         {-0.27f, 0.0f, 0.27f}, {0.24f, 0.24f, 0.24f}, C(255, 215, 60, 255)},
+         {-0.27f, 0.0f, 0.27f}, {0.24f, 0.24f, 0.24f}, C(255, 215, 60, 255), C(255, 215, 60, 255), none},
         {"V7 at t = 1, most of a pixel off", Midas_V7, 1.0f, -1.3401503f, -0.4f, 24, 8, 3,
-         {-0.27f, 0.0f, 0.27f}, {0.24f, 0.24f, 0.24f}, C(255, 215, 60, 255)},
+         {-0.27f, 0.0f, 0.27f}, {0.24f, 0.24f, 0.24f}, C(255, 215, 60, 255), C(255, 215, 60, 255), none},
     };
     for (const Case &c : cases) {
         const std::vector<Call> calls = Record(c.fn, CX, CY, R, c.t);
         const std::vector<Call> rect = OfOp(calls, Op::Rectangle), tris = OfOp(calls, Op::Triangle);
+        const std::vector<Call> outline = OfOp(calls, Op::RectangleLines);
         ASSERT_EQ(1u, rect.size()) << c.name;
         const float edge = CY + c.Y * R;
         EXPECT_EQ(floorf(CX + c.left * R), rect[0].f[0]) << c.name;
@@ -301,8 +309,16 @@ TEST(MidasCrowns, SpikesStandOnTheUnroundedBandEdge) {
         EXPECT_EQ(c.width, rect[0].f[2]) << c.name;
         EXPECT_EQ(c.height, rect[0].f[3]) << c.name;
         EXPECT_TRUE(ColorIs(rect[0].col[0], c.band)) << c.name;
+        if (c.outline.a == 0) {
+            EXPECT_TRUE(outline.empty()) << c.name;
+        } else {
+            ASSERT_EQ(1u, outline.size()) << c.name;
+            for (int a = 0; a < 4; a++) EXPECT_EQ(rect[0].f[a], outline[0].f[a]) << c.name << " argument " << a;
+            EXPECT_TRUE(ColorIs(outline[0].col[0], c.outline)) << c.name;
+        }
         for (int s = 0; s < c.spikes; s++) {
             const Call &k = tris[s];
+            EXPECT_TRUE(ColorIs(k.col[0], c.spike)) << c.name << " spike " << s;
             EXPECT_NEAR(edge, k.f[1], 2e-3f) << c.name << " spike " << s;
             EXPECT_NEAR(edge, k.f[3], 2e-3f) << c.name << " spike " << s;
             EXPECT_LT(k.f[1] - rect[0].f[1], 1.0f) << c.name << " spike " << s;
@@ -314,21 +330,56 @@ TEST(MidasCrowns, SpikesStandOnTheUnroundedBandEdge) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Sparkles
+// ---------------------------------------------------------------------------------------------------------
+
+TEST(MidasSparkles, CircleClockwiseOnAFlattenedOrbitThatBreathes) {
+    // Sparkle 0 starts at the right (t = 0, already in the landmarks) and a quarter of a turn later, at
+    // t = pi/4, is below the centre: clockwise on screen. Its distance d swells and shrinks with sin 3t
+    // (1.25 + 0.18 sin(3pi/4) = 1.37728 at a quarter turn, 1.07 at half a turn), and the orbit is squashed
+    // vertically (V3 by 0.55 about -0.20, V8 by 0.60 about -0.30). Sparkle 2 starts 2.6 rad on at t = 0.
+    const Color v3 = C(255, 200, 80, 190), v8 = C(255, 200, 80, 200);
+    struct Case { const char *name; SkinDrawFn fn; float t; size_t call; float x, y, rad; Color col; } cases[] = {
+        {"V3 sparkle 0 a quarter turn on, below", Midas_V3, 0.78539819f, 17, 0.0f, 0.55750f, 0.03f, v3},
+        {"V3 sparkle 0 half a turn on, left and close", Midas_V3, 1.5707964f, 17, -1.07f, -0.20f, 0.03f, v3},
+        {"V3 sparkle 0 three quarters on, above", Midas_V3, 2.3561945f, 17, 0.0f, -0.95750f, 0.03f, v3},
+        {"V3 sparkle 2 at t = 0", Midas_V3, 0.0f, 19, -1.21136f, 0.20081f, 0.03f, v3},
+        {"V8 sparkle 0 a quarter turn on, below", Midas_V8, 0.78539819f, 4, 0.0f, 0.56485f, 0.035f, v8},
+        {"V8 sparkle 0 half a turn on, left and close", Midas_V8, 1.5707964f, 4, -1.10f, -0.30f, 0.035f, v8},
+        {"V8 sparkle 0 three quarters on, above", Midas_V8, 2.3561945f, 4, 0.0f, -1.16485f, 0.035f, v8},
+        {"V8 sparkle 2 at t = 0", Midas_V8, 0.0f, 6, -1.26979f, 0.15834f, 0.035f, v8},
+    };
+    for (const Case &c : cases) {
+        const std::vector<Call> calls = Record(c.fn, CX, CY, R, c.t);
+        ASSERT_LT(c.call, calls.size()) << c.name;
+        const Call &d = calls[c.call];
+        ASSERT_EQ(Op::CircleV, d.op) << c.name;
+        EXPECT_NEAR(c.x, Ux(d.f[0]), kU) << c.name;
+        EXPECT_NEAR(c.y, Uy(d.f[1]), kU) << c.name;
+        EXPECT_NEAR(c.rad, d.f[2] / R, kU) << c.name;
+        EXPECT_TRUE(ColorIs(d.col[0], c.col)) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Coins, dial and wings
 // ---------------------------------------------------------------------------------------------------------
 
 TEST(MidasCoins, CentresOnWholePixelsAndTheLastCoinStartsAgain) {
-    // At t = 0.2 coin 5's phase 1.08 has wrapped to 0.08, so it is back near the top.
-    struct Case { int i; float x, y, rh; } cases[] = {
-        {0, 365, 437, 2}, {1, 364, 448, 2}, {2, 365, 459, 4}, {3, 368, 470, 2}, {5, 367, 431, 4},
+    // At t = 0.2 coin 5's phase 1.08 has wrapped to 0.08, so it is back near the top. At t = 1.1 coin 0 is at
+    // l = 0.99, near the bottom and drifted furthest left: 0.5 * 0.99 * sin(-0.7) * 30 = -9.57 pixels; coin 5
+    // at l = 0.89 has drifted 0.5 * 0.89 * sin(0.7) * 30 = 8.60 pixels right.
+    struct Case { float t; int i; float x, y, rh; } cases[] = {
+        {0.2f, 0, 365, 437, 2}, {0.2f, 1, 364, 448, 2}, {0.2f, 2, 365, 459, 4}, {0.2f, 3, 368, 470, 2},
+        {0.2f, 5, 367, 431, 4}, {1.1f, 0, 357, 486, 3}, {1.1f, 5, 375, 480, 2},
     };
-    const std::vector<Call> coins = OfOp(Record(Midas_V4, CX, CY, R, 0.2f), Op::Ellipse);
-    ASSERT_EQ(7u, coins.size());
     for (const Case &c : cases) {
-        EXPECT_EQ(c.x, coins[c.i].f[0]) << "coin " << c.i;
-        EXPECT_EQ(c.y, coins[c.i].f[1]) << "coin " << c.i;
-        EXPECT_EQ(c.rh, coins[c.i].f[2]) << "coin " << c.i;
-        EXPECT_TRUE(ColorIs(coins[c.i].col[0], C(255, 225, 90, 230))) << "coin " << c.i;
+        const std::vector<Call> coins = OfOp(Record(Midas_V4, CX, CY, R, c.t), Op::Ellipse);
+        ASSERT_EQ(7u, coins.size());
+        EXPECT_EQ(c.x, coins[c.i].f[0]) << "coin " << c.i << " at t = " << c.t;
+        EXPECT_EQ(c.y, coins[c.i].f[1]) << "coin " << c.i << " at t = " << c.t;
+        EXPECT_EQ(c.rh, coins[c.i].f[2]) << "coin " << c.i << " at t = " << c.t;
+        EXPECT_TRUE(ColorIs(coins[c.i].col[0], C(255, 225, 90, 230))) << "coin " << c.i << " at t = " << c.t;
     }
 }
 
