@@ -59,6 +59,31 @@ TEST(MidasHead, OneHeadOnWholePixelsAtItsPlaceInThePaintingOrder) {
     }
 }
 
+namespace {
+
+// A disc a drawing paints as its call number `call` at time t: centre and radius in units of r, and colour.
+struct DiscCase {
+    const char *name;
+    SkinDrawFn fn;
+    float t;
+    size_t call;
+    float x, y, rad;
+    Color col;
+};
+
+void ExpectDisc(const DiscCase &c) {
+    const std::vector<Call> calls = Record(c.fn, CX, CY, R, c.t);
+    ASSERT_LT(c.call, calls.size()) << c.name;
+    const Call &d = calls[c.call];
+    ASSERT_EQ(Op::CircleV, d.op) << c.name;
+    EXPECT_NEAR(c.x, Ux(d.f[0]), kU) << c.name;
+    EXPECT_NEAR(c.y, Uy(d.f[1]), kU) << c.name;
+    EXPECT_NEAR(c.rad, d.f[2] / R, kU) << c.name;
+    EXPECT_TRUE(ColorIs(d.col[0], c.col)) << c.name;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------------------
 // Landmarks: discs, lines and eyes where the designs put them
 // ---------------------------------------------------------------------------------------------------------
@@ -66,7 +91,7 @@ TEST(MidasHead, OneHeadOnWholePixelsAtItsPlaceInThePaintingOrder) {
 TEST(MidasLandmarks, DiscsSitWhereTheDesignsPutThem) {
     const float kTilt = 1.7453293f;  // 0.9 t = pi/2: the balance at its steepest, k = sin 0.18
     const float k = sinf(0.18f);
-    struct Case { const char *name; SkinDrawFn fn; float t; size_t call; float x, y, rad; Color col; } cases[] = {
+    const DiscCase cases[] = {
         {"V1 halo", Midas_V1, 0.0f, 0, 0.0f, 0.0f, 1.38f, C(255, 210, 60, 20)},
         {"V1 left pupil", Midas_V1, 0.0f, 53, -0.32f, -0.05f, 0.07f, C(140, 90, 10, 255)},
         {"V1 right pupil", Midas_V1, 0.0f, 54, 0.32f, -0.05f, 0.07f, C(140, 90, 10, 255)},
@@ -98,16 +123,7 @@ TEST(MidasLandmarks, DiscsSitWhereTheDesignsPutThem) {
         {"V7 right eye", Midas_V7, 0.0f, 11, 0.28f, -0.02f, 0.06f, C(120, 90, 10, 255)},
         {"V8 first sparkle at t = 0", Midas_V8, 0.0f, 4, 1.3f, -0.30f, 0.035f, C(255, 200, 80, 200)},
     };
-    for (const Case &c : cases) {
-        const std::vector<Call> calls = Record(c.fn, CX, CY, R, c.t);
-        ASSERT_LT(c.call, calls.size()) << c.name;
-        const Call &d = calls[c.call];
-        ASSERT_EQ(Op::CircleV, d.op) << c.name;
-        EXPECT_NEAR(c.x, Ux(d.f[0]), kU) << c.name;
-        EXPECT_NEAR(c.y, Uy(d.f[1]), kU) << c.name;
-        EXPECT_NEAR(c.rad, d.f[2] / R, kU) << c.name;
-        EXPECT_TRUE(ColorIs(d.col[0], c.col)) << c.name;
-    }
+    for (const DiscCase &c : cases) ExpectDisc(c);
 }
 
 TEST(MidasLandmarks, LinesRunWhereTheDesignsPutThem) {
@@ -339,7 +355,7 @@ TEST(MidasSparkles, CircleClockwiseOnAFlattenedOrbitThatBreathes) {
     // (1.25 + 0.18 sin(3pi/4) = 1.37728 at a quarter turn, 1.07 at half a turn), and the orbit is squashed
     // vertically (V3 by 0.55 about -0.20, V8 by 0.60 about -0.30). Sparkle 2 starts 2.6 rad on at t = 0.
     const Color v3 = C(255, 200, 80, 190), v8 = C(255, 200, 80, 200);
-    struct Case { const char *name; SkinDrawFn fn; float t; size_t call; float x, y, rad; Color col; } cases[] = {
+    const DiscCase cases[] = {
         {"V3 sparkle 0 a quarter turn on, below", Midas_V3, 0.78539819f, 17, 0.0f, 0.55750f, 0.03f, v3},
         {"V3 sparkle 0 half a turn on, left and close", Midas_V3, 1.5707964f, 17, -1.07f, -0.20f, 0.03f, v3},
         {"V3 sparkle 0 three quarters on, above", Midas_V3, 2.3561945f, 17, 0.0f, -0.95750f, 0.03f, v3},
@@ -349,16 +365,7 @@ TEST(MidasSparkles, CircleClockwiseOnAFlattenedOrbitThatBreathes) {
         {"V8 sparkle 0 three quarters on, above", Midas_V8, 2.3561945f, 4, 0.0f, -1.16485f, 0.035f, v8},
         {"V8 sparkle 2 at t = 0", Midas_V8, 0.0f, 6, -1.26979f, 0.15834f, 0.035f, v8},
     };
-    for (const Case &c : cases) {
-        const std::vector<Call> calls = Record(c.fn, CX, CY, R, c.t);
-        ASSERT_LT(c.call, calls.size()) << c.name;
-        const Call &d = calls[c.call];
-        ASSERT_EQ(Op::CircleV, d.op) << c.name;
-        EXPECT_NEAR(c.x, Ux(d.f[0]), kU) << c.name;
-        EXPECT_NEAR(c.y, Uy(d.f[1]), kU) << c.name;
-        EXPECT_NEAR(c.rad, d.f[2] / R, kU) << c.name;
-        EXPECT_TRUE(ColorIs(d.col[0], c.col)) << c.name;
-    }
+    for (const DiscCase &c : cases) ExpectDisc(c);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -149,6 +149,19 @@ bool IsWholeLog(const std::string &bytes) {
     return true;
 }
 
+// Runs `body` in a child process (so limits and identities it takes on stay there) and returns its exit status.
+int InChild(void (*body)()) {
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 TEST_F(RejectionLog, AFullDiskLeavesTheOldLogWhole) {
@@ -157,20 +170,15 @@ TEST_F(RejectionLog, AFullDiskLeavesTheOldLogWhole) {
     strcpy(skinMeta[3].name, "A skin name of thirty-nine bytes .......");
     const std::string old = kHeader + "0 1  Old Log\n";
     WriteFile("bad_skins.txt", old);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim = {400, 400};
-        setrlimit(RLIMIT_FSIZE, &lim);
-        for (int v = 0; v < VARIANT_SLOTS; v++) bad[3][v] = 1;  // about 900 bytes to write
-        SaveBadSkins();
-        _exit(bad[3][0] == 1 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(InChild([] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  struct rlimit lim = {400, 400};
+                  setrlimit(RLIMIT_FSIZE, &lim);
+                  for (int v = 0; v < VARIANT_SLOTS; v++) bad[3][v] = 1;  // about 900 bytes to write
+                  SaveBadSkins();
+                  if (bad[3][0] != 1) _exit(1);
+              }),
+              0);
     EXPECT_EQ(ReadFile("bad_skins.txt"), old);
     EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
 }
@@ -214,18 +222,12 @@ TEST_F(RejectionLog, AReadOnlyLogKeepsItsContentAndAWritableOneItsPermissions) {
     WriteFile("bad_skins.txt", old);
     ASSERT_EQ(chmod("bad_skins.txt", 0444), 0);
     ASSERT_EQ(chmod(".", 0777), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-        bad[2][2] = 1;
-        SaveBadSkins();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(InChild([] {
+                  if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+                  bad[2][2] = 1;
+                  SaveBadSkins();
+              }),
+              0);
     EXPECT_EQ(ReadFile("bad_skins.txt"), old);
     EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
 }
