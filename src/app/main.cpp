@@ -4,9 +4,11 @@
 #include "app/catalogue.h"
 #include "app/picker.h"
 #include "app/rejection_log.h"
+#include "app/tap_latch.h"
 #include "raylib.h"
 
 int main() {
+    if (!HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     LoadSkinData();
     LoadBadSkins();
     totalVariants = CountVariants(fns);
@@ -17,6 +19,7 @@ int main() {
         return 1;
     }
     SetTargetFPS(60);
+    InstallTapLatch();
 
     static PickerState st;
     InitPicker(&st, fns);
