@@ -1,13 +1,37 @@
-// Skin Design Picker: start-up, the window and its frame loop.
+// Skin Design Picker: the command line, start-up, then either a contact sheet or the window and its frame loop.
 #include <stdio.h>
 
 #include "app/catalogue.h"
+#include "app/options.h"
 #include "app/picker.h"
+#include "app/platform.h"
 #include "app/rejection_log.h"
+#include "app/sheet.h"
 #include "app/tap_latch.h"
 #include "raylib.h"
 
-int main() {
+int main(int argc, char **argv) {
+    Options opt;
+    ParseOptions(argc, argv, &opt);
+    if (opt.action == Action::Error) {
+        fprintf(stderr, "skin_picker: %s (see skin_picker --help)\n", opt.error);
+        return 2;
+    }
+    if (opt.action == Action::Help) return WriteUsage(stdout), 0;
+    if (opt.action == Action::Version) return printf("skin_picker %s\n", PICKER_VERSION), 0;
+    if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
+        fprintf(stderr, "skin_picker: cannot work in '%s': no such directory, or no permission (see skin_picker "
+                        "--help)\n", opt.dir);
+        return 2;
+    }
+
+    if (opt.action == Action::Sheet) {  // the log is only read: no hold needed
+        LoadSkinData();
+        LoadBadSkins();
+        totalVariants = CountVariants(fns);
+        return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
+    }
+
     if (!HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     LoadSkinData();
     LoadBadSkins();

@@ -3,11 +3,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "app/look.h"
 #include "app/rejection_log.h"
 #include "app/tap_latch.h"
-
-static const Color kBackground = {14, 12, 20, 255};
-static const Color kSeparator = {40, 36, 55, 255};
 
 // ---------------------------------------------------------------------------------------------------------
 // Layout

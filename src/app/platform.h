@@ -65,3 +65,13 @@ HoldResult PlatformHoldFile(const char *path, long *holder);
 // The working directory as an absolute path into buf (at most cap - 1 bytes, terminated). False, buf[0] = 0,
 // when it cannot be told or does not fit.
 bool PlatformCurrentDirectory(char *buf, size_t cap);
+
+// ---------------------------------------------------------------------------------------------------------
+// Starting elsewhere, and writing a picture
+// ---------------------------------------------------------------------------------------------------------
+
+// Makes `dir` the working directory. False, nothing changed, when it does not exist or cannot be entered.
+bool PlatformChangeDirectory(const char *dir);
+
+// As PlatformCreateNewFile, but opened in binary mode: the bytes written are the bytes stored.
+FILE *PlatformCreateNewBinaryFile(const char *path);

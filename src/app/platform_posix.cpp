@@ -104,3 +104,12 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
     buf[0] = '\0';
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Starting elsewhere, and writing a picture
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformChangeDirectory(const char *dir) { return chdir(dir) == 0; }
+
+// Text and binary mode are the same here.
+FILE *PlatformCreateNewBinaryFile(const char *path) { return PlatformCreateNewFile(path); }

@@ -1,0 +1,206 @@
+#include "app/options.h"
+
+#include <math.h>
+#include <stdarg.h>
+#include <stdlib.h>
+#include <string.h>
+
+// ---------------------------------------------------------------------------------------------------------
+// The option table
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+enum class Opt { Help, Version, Dir, Sheet, Which, Time, Radius };
+
+struct OptionRow {
+    Opt id;
+    char shortName;       // 0: long form only
+    const char *longName;
+    const char *value;    // name of the value in the usage text; null for an option without one
+    const char *help;
+};
+}  // namespace
+
+static const OptionRow kOptions[] = {
+    {Opt::Help, 'h', "help", nullptr, "show this help and exit"},
+    {Opt::Version, 0, "version", nullptr, "show the version and exit"},
+    {Opt::Dir, 'C', "dir", "DIR",
+     "work in DIR as if started there: skin_data.txt, bad_skins.txt and relative paths"},
+    {Opt::Sheet, 0, "sheet", "FILE.png", "write a contact sheet to FILE.png and exit, showing no window"},
+    {Opt::Which, 0, "which", "SET", "kept, rejected or all: the variants on the sheet (default kept)"},
+    {Opt::Time, 0, "time", "SECONDS", "the moment of the animation the sheet shows (default 0)"},
+    {Opt::Radius, 0, "radius", "R", "the drawings' base radius on the sheet, a whole number 10 to 120 (default 30)"},
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Values
+// ---------------------------------------------------------------------------------------------------------
+
+static bool Fail(Options *out, const char *format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    vsnprintf(out->error, sizeof out->error, format, ap);
+    va_end(ap);
+    out->action = Action::Error;
+    return false;
+}
+
+// A plain decimal number: digits with at most one point, an optional exponent; no sign, no blanks, no
+// hexadecimal, no "nan" or "inf".
+static bool IsDecimal(const char *s) {
+    const char *p = s;
+    int digits = 0;
+    while (*p >= '0' && *p <= '9') p++, digits++;
+    if (*p == '.') {
+        p++;
+        while (*p >= '0' && *p <= '9') p++, digits++;
+    }
+    if (digits == 0) return false;
+    if (*p == 'e' || *p == 'E') {
+        p++;
+        if (*p == '+' || *p == '-') p++;
+        if (!(*p >= '0' && *p <= '9')) return false;
+        while (*p >= '0' && *p <= '9') p++;
+    }
+    return *p == '\0';
+}
+
+static bool EndsWithPng(const char *s) {
+    const size_t n = strlen(s);
+    if (n <= 4) return false;  // a name before the extension
+    const char *e = s + n - 4;
+    return e[0] == '.' && (e[1] == 'p' || e[1] == 'P') && (e[2] == 'n' || e[2] == 'N') &&
+           (e[3] == 'g' || e[3] == 'G');
+}
+
+// Stores the value of one option; false, with the message written, when it is not acceptable.
+static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
+    switch (o.id) {
+    case Opt::Dir:
+        if (value[0] == '\0') return Fail(out, "--dir needs a directory name");
+        out->dir = value;
+        return true;
+    case Opt::Sheet:
+        if (!EndsWithPng(value)) return Fail(out, "--sheet needs a file name ending in .png, not '%s'", value);
+        out->sheetPath = value;
+        return true;
+    case Opt::Which:
+        if (strcmp(value, "kept") == 0) out->which = SheetSet::Kept;
+        else if (strcmp(value, "rejected") == 0) out->which = SheetSet::Rejected;
+        else if (strcmp(value, "all") == 0) out->which = SheetSet::All;
+        else return Fail(out, "--which must be kept, rejected or all, not '%s'", value);
+        return true;
+    case Opt::Time: {
+        const float t = IsDecimal(value) ? strtof(value, nullptr) : -1.0f;
+        if (!(t >= 0.0f) || !isfinite(t))
+            return Fail(out, "--time needs a number of seconds, 0 or more, not '%s'", value);
+        out->time = t;
+        return true;
+    }
+    case Opt::Radius: {
+        char *end = nullptr;
+        const long r = (value[0] >= '0' && value[0] <= '9') ? strtol(value, &end, 10) : -1;
+        if (r < SHEET_RADIUS_MIN || r > SHEET_RADIUS_MAX || *end != '\0')
+            return Fail(out, "--radius needs a whole number from %d to %d, not '%s'", SHEET_RADIUS_MIN,
+                        SHEET_RADIUS_MAX, value);
+        out->radius = (int)r;
+        return true;
+    }
+    case Opt::Help:
+    case Opt::Version: break;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Parsing
+// ---------------------------------------------------------------------------------------------------------
+
+// The row a word names ("-C", "--dir", "--dir=..."), with any value joined to it; null when none does.
+static const OptionRow *FindOption(const char *arg, const char **joined) {
+    *joined = nullptr;
+    for (const OptionRow &o : kOptions) {
+        if (arg[0] == '-' && arg[1] == o.shortName && o.shortName != 0) {
+            if (arg[2] == '\0') return &o;
+            if (o.value) {  // -CDIR
+                *joined = arg + 2;
+                return &o;
+            }
+        }
+        if (arg[0] == '-' && arg[1] == '-') {
+            const size_t n = strlen(o.longName);
+            if (strncmp(arg + 2, o.longName, n) != 0) continue;
+            if (arg[2 + n] == '\0') return &o;
+            if (arg[2 + n] == '=') {
+                *joined = arg + 3 + n;
+                return &o;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ParseOptions(int argc, const char *const argv[], Options *out) {
+    memset(out, 0, sizeof *out);
+    out->action = Action::Window;
+    out->which = SheetSet::Kept;
+    out->time = 0.0f;
+    out->radius = SHEET_RADIUS_DEFAULT;
+    bool sheetOnly = false;  // --which, --time or --radius given
+    const char *sheetOnlyName = "";
+
+    for (int i = 1; i < argc; i++) {
+        const char *arg = argv[i];
+        const char *value = nullptr;
+        const OptionRow *o = FindOption(arg, &value);
+        if (!o) {
+            if (arg[0] == '-') Fail(out, "unknown option '%s'", arg);
+            else Fail(out, "unexpected argument '%s': the program takes options only", arg);
+            return;
+        }
+        if (!o->value) {
+            if (value) {
+                Fail(out, "--%s takes no value", o->longName);
+                return;
+            }
+            out->action = o->id == Opt::Help ? Action::Help : Action::Version;
+            return;
+        }
+        if (!value) {
+            if (i + 1 >= argc) {
+                Fail(out, "--%s needs a value: %s", o->longName, o->value);
+                return;
+            }
+            value = argv[++i];
+        }
+        if (!TakeValue(*o, value, out)) return;
+        if (o->id == Opt::Which || o->id == Opt::Time || o->id == Opt::Radius) {
+            sheetOnly = true;
+            sheetOnlyName = o->longName;
+        }
+    }
+    if (out->sheetPath) out->action = Action::Sheet;
+    else if (sheetOnly) Fail(out, "--%s applies to a contact sheet only: add --sheet FILE.png", sheetOnlyName);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Usage
+// ---------------------------------------------------------------------------------------------------------
+
+void WriteUsage(FILE *out) {
+    fputs("Usage: skin_picker [options]\n"
+          "Opens the Skin Design Picker window; with --sheet, writes a contact sheet instead and exits.\n"
+          "\n"
+          "Options:\n",
+          out);
+    for (const OptionRow &o : kOptions) {
+        char left[40];
+        snprintf(left, sizeof left, "%c%c%c --%s%s%s", o.shortName ? '-' : ' ', o.shortName ? o.shortName : ' ',
+                 o.shortName ? ',' : ' ', o.longName, o.value ? " " : "", o.value ? o.value : "");
+        fprintf(out, "  %-22s %s\n", left, o.help);
+    }
+    fputs("\n"
+          "Without options the window opens in the current directory, reading skin_data.txt and keeping the\n"
+          "rejected variants in bad_skins.txt. A contact sheet reads both files and writes only FILE.png.\n",
+          out);
+}

@@ -1,0 +1,32 @@
+// The command line: one table of options, one parser, and the usage text made from the same table.
+#pragma once
+
+#include <stdio.h>
+
+#include "app/sheet.h"
+
+// What the program does after reading its command line.
+enum class Action {
+    Window,   // no options: the picker window, as always
+    Sheet,    // write a contact sheet and exit
+    Help,     // usage on stdout
+    Version,  // one line with the version
+    Error,    // `error` says what is wrong
+};
+
+struct Options {
+    Action action;
+    const char *dir;        // -C DIR: work there; null stays where started
+    const char *sheetPath;  // --sheet FILE.png
+    SheetSet which;         // --which, kept by default
+    float time;             // --time, seconds, finite and >= 0
+    int radius;             // --radius, SHEET_RADIUS_MIN..SHEET_RADIUS_MAX
+    char error[160];        // one line naming the problem, without the program's name
+};
+
+// Reads argv[1..argc-1] left to right. --help and --version act where they stand; the first problem found
+// before them makes the result an Error. Touches no file and opens no window.
+void ParseOptions(int argc, const char *const argv[], Options *out);
+
+// The usage text, one line per option, from the option table.
+void WriteUsage(FILE *out);
