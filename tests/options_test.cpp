@@ -1,0 +1,156 @@
+// The command line: argument lists and what each one makes the program do.
+#include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+
+namespace {
+
+Options Parse(std::vector<const char *> args) {
+    args.insert(args.begin(), "skin_picker");
+    Options o;
+    ParseOptions((int)args.size(), args.data(), &o);
+    return o;
+}
+
+std::string Describe(const std::vector<const char *> &args) {
+    std::string s;
+    for (const char *a : args) s += std::string("[") + a + "] ";
+    return s;
+}
+
+TEST(Options, AcceptedCommandLines) {
+    struct Case {
+        std::vector<const char *> args;
+        Action action;
+        const char *dir, *sheet;
+        SheetSet which;
+        float time;
+        int radius;
+    } cases[] = {
+        {{}, Action::Window, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"-h"}, Action::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--help"}, Action::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--version"}, Action::Version, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        // help and version act where they stand: what follows them is not read
+        {{"--help", "--bogus"}, Action::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--sheet", "a.png", "--version", "x"}, Action::Version, nullptr, "a.png", SheetSet::Kept, 0.0f, 30},
+        // the four spellings of a directory
+        {{"-C", "d"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"-Cd"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--dir", "d"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--dir=d"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        // a sheet with its defaults, then with every choice, in any order, the last of a repeated option counting
+        {{"--sheet", "out/a.png"}, Action::Sheet, nullptr, "out/a.png", SheetSet::Kept, 0.0f, 30},
+        {{"--radius", "120", "--which=all", "--time", "2.5", "--sheet=A.PNG", "-C", "d"}, Action::Sheet, "d",
+         "A.PNG", SheetSet::All, 2.5f, 120},
+        {{"--sheet", "a.png", "--which", "rejected", "--which", "kept"}, Action::Sheet, nullptr, "a.png",
+         SheetSet::Kept, 0.0f, 30},
+        {{"--sheet", "a.png", "--which", "rejected", "--radius", "10"}, Action::Sheet, nullptr, "a.png",
+         SheetSet::Rejected, 0.0f, 10},
+        // a value may look like an option: the word after one that needs a value is always its value
+        {{"--sheet", "-x.png"}, Action::Sheet, nullptr, "-x.png", SheetSet::Kept, 0.0f, 30},
+        // plain decimal times, exponent included
+        {{"--sheet", "a.png", "--time", "0.25"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 0.25f, 30},
+        {{"--sheet", "a.png", "--time", ".5"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 0.5f, 30},
+        {{"--sheet", "a.png", "--time", "7."}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 7.0f, 30},
+        {{"--sheet", "a.png", "--time", "1e3"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 1000.0f, 30},
+        {{"--sheet", "a.png", "--time", "3E+38"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 3e38f, 30},
+        {{"--sheet", "a.png", "--radius", "045"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 0.0f, 45},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const Options o = Parse(c.args);
+        ASSERT_EQ(o.action, c.action) << o.error;
+        if (c.action == Action::Help || c.action == Action::Version) continue;
+        EXPECT_STREQ(o.dir, c.dir);
+        EXPECT_STREQ(o.sheetPath, c.sheet);
+        EXPECT_EQ(o.which, c.which);
+        EXPECT_EQ(o.time, c.time);
+        EXPECT_EQ(o.radius, c.radius);
+    }
+}
+
+// Each refusal names what is wrong, in one line.
+TEST(Options, RefusedCommandLines) {
+    struct Case {
+        std::vector<const char *> args;
+        const char *names;  // the message holds this
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"-hC"}, "unknown option '-hC'"},
+        {{"--dirx", "d"}, "unknown option '--dirx'"},
+        {{"--"}, "unknown option '--'"},
+        {{"--bogus", "--help"}, "unknown option '--bogus'"},
+        {{"pictures"}, "unexpected argument 'pictures'"},
+        {{"--help=yes"}, "--help takes no value"},
+        {{"--version=2"}, "--version takes no value"},
+        // missing values
+        {{"--sheet"}, "--sheet needs a value: FILE.png"},
+        {{"-C"}, "--dir needs a value: DIR"},
+        {{"--sheet", "a.png", "--radius"}, "--radius needs a value: R"},
+        {{"-C", ""}, "--dir needs a directory name"},
+        {{"--dir="}, "--dir needs a directory name"},
+        // the sheet's file
+        {{"--sheet", "a.jpg"}, "ending in .png, not 'a.jpg'"},
+        {{"--sheet", ".png"}, "ending in .png, not '.png'"},
+        {{"--sheet", "png"}, "ending in .png, not 'png'"},
+        {{"--sheet", ""}, "ending in .png, not ''"},
+        // the set
+        {{"--sheet", "a.png", "--which", "good"}, "--which must be kept, rejected or all, not 'good'"},
+        {{"--sheet", "a.png", "--which", "Kept"}, "not 'Kept'"},
+        // times: negative, not a number, infinite, too large for the drawings' single precision, or trailing text
+        {{"--sheet", "a.png", "--time", "-1"}, "--time needs a number of seconds, 0 or more, not '-1'"},
+        {{"--sheet", "a.png", "--time", "-0"}, "not '-0'"},
+        {{"--sheet", "a.png", "--time", "nan"}, "not 'nan'"},
+        {{"--sheet", "a.png", "--time", "inf"}, "not 'inf'"},
+        {{"--sheet", "a.png", "--time", "1e39"}, "not '1e39'"},
+        {{"--sheet", "a.png", "--time", "2s"}, "not '2s'"},
+        {{"--sheet", "a.png", "--time", " 2"}, "not ' 2'"},
+        {{"--sheet", "a.png", "--time", "0x10"}, "not '0x10'"},
+        {{"--sheet", "a.png", "--time", "1e"}, "not '1e'"},
+        {{"--sheet", "a.png", "--time", "."}, "not '.'"},
+        {{"--sheet", "a.png", "--time", ""}, "not ''"},
+        // radii: out of range, fractional, or not plainly written
+        {{"--sheet", "a.png", "--radius", "9"}, "--radius needs a whole number from 10 to 120, not '9'"},
+        {{"--sheet", "a.png", "--radius", "121"}, "not '121'"},
+        {{"--sheet", "a.png", "--radius", "30.5"}, "not '30.5'"},
+        {{"--sheet", "a.png", "--radius", "+30"}, "not '+30'"},
+        {{"--sheet", "a.png", "--radius", "3e1"}, "not '3e1'"},
+        {{"--sheet", "a.png", "--radius", "99999999999999999999"}, "not '99999999999999999999'"},
+        {{"--sheet", "a.png", "--radius", ""}, "not ''"},
+        // the sheet's choices without a sheet
+        {{"--radius", "50"}, "--radius applies to a contact sheet only"},
+        {{"--which", "all", "-C", "d"}, "--which applies to a contact sheet only"},
+        {{"--time", "1"}, "--time applies to a contact sheet only"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const Options o = Parse(c.args);
+        ASSERT_EQ(o.action, Action::Error);
+        EXPECT_NE(std::string(o.error).find(c.names), std::string::npos) << o.error;
+        EXPECT_EQ(std::string(o.error).find('\n'), std::string::npos) << o.error;
+    }
+}
+
+// The usage text has a line for every option, each with its value's name.
+TEST(Options, UsageListsEveryOption) {
+    FILE *f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    WriteUsage(f);
+    rewind(f);
+    std::string text;
+    char buf[512];
+    while (fgets(buf, sizeof buf, f)) text += buf;
+    fclose(f);
+    for (const char *line : {"-h, --help ", "    --version ", "-C, --dir DIR ", "    --sheet FILE.png ",
+                             "    --which SET ", "    --time SECONDS ", "    --radius R "})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.rfind("Usage: skin_picker [options]\n", 0), 0u);
+}
+
+}  // namespace
