@@ -85,7 +85,7 @@ static unsigned char *RenderSheetPng(SheetSet set, float t, int radius, int *siz
 }
 
 int WriteSheetFile(const char *path, SheetSet set, float t, int radius) {
-    SetTraceLogLevel(LOG_WARNING);
+    SetTraceLogLevel(LOG_ERROR);  // our own line says what failed; the names file's warning came before
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     InitWindow(320, 200, "Skin Design Picker — contact sheet");
     if (!IsWindowReady()) {

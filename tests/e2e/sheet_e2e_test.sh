@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# The command line and contact sheets from the real program: help, version, refused options, sheets of each
+# set drawn off screen under Xvfb, -C, and targets that cannot be written.
+# Arguments: the picker executable, the source tree (for the shipped skin_data.txt and the version).
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+SRC=$2
+
+# Width and height of a PNG, "W H".
+png_size() { identify -format '%w %h' "$1" 2>/dev/null; }
+
+# The colour of pixel (x, y) of a picture as "r,g,b".
+png_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -n 1 \
+        | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# Everything in a directory with its size and time, to show that nothing was written.
+snapshot() { (cd "$1" && find . -mindepth 1 -printf '%p %s %T@\n' | sort); }
+
+# The sheet's layout at radius 30, as the program lays it out: cells 158 x 180 in rows of up to eight, the
+# drawing's centre 81 below a cell's top; 20 px margins, 60 px for the title, 24 px for a family's header and
+# 8 px after its rows. Counts per family in, "W H" out.
+sheet_size_r30() {
+    local y=60 cols=1 c
+    for c in "$@"; do [ "$c" -gt "$cols" ] && cols=$c; done
+    [ "$cols" -gt 8 ] && cols=8
+    for c in "$@"; do [ "$c" -gt 0 ] && y=$((y + 24 + 180 * ((c + cols - 1) / cols) + 8)); done
+    echo "$((40 + 158 * cols)) $((y + 20))"
+}
+
+# The centres of the cells of a radius-30 sheet with these counts per family, "x y", one a line.
+cell_centres_r30() {
+    local y=60 cols=1 c k
+    for c in "$@"; do [ "$c" -gt "$cols" ] && cols=$c; done
+    [ "$cols" -gt 8 ] && cols=8
+    for c in "$@"; do
+        if [ "$c" -gt 0 ]; then
+            local grid=$((y + 24))
+            for ((k = 0; k < c; k++)); do echo "$((20 + 158 * (k % cols) + 79)) $((grid + 180 * (k / cols) + 81))"; done
+            y=$((grid + 180 * ((c + cols - 1) / cols) + 8))
+        fi
+    done
+}
+
+# For each point "x y" on stdin, in one pass over the picture: "x y brightest red": the brightest grey level
+# (0-255) in the 61 x 61 square centred there, and whether the pixel 25 px up and left, where the strike of a
+# crossed-out drawing runs, is strongly red (1) or not (0).
+cell_report() {
+    local png=$1 x y args=()
+    while read -r x y; do
+        args+=(\( +clone -crop "61x61+$((x - 30))+$((y - 30))" +repage -colorspace gray
+               -print "$x $y %[fx:round(maxima*255)] " +delete \)
+               \( +clone -print "%[fx:p{$((x - 25)),$((y - 25))}.r*255 >= 180 && p{$((x - 25)),$((y - 25))}.g*255 <= 90]\n" +delete \))
+    done
+    convert "$png" "${args[@]}" null: 2>/dev/null
+}
+
+# Checks that every cell of a radius-30 sheet with these counts holds a drawing (something far brighter than
+# background and disc, which stay below grey 30) and that the crossed-out cells are those listed in $want_crossed
+# ("x,y" each, in painting order).
+check_cells() {
+    local png=$1 what=$2 bare="" crossed="" n=0 x y bright red
+    shift 2
+    while read -r x y bright red; do
+        n=$((n + 1))
+        [ "$bright" -ge 60 ] || bare="$bare $x,$y"
+        [ "$red" = 1 ] && crossed="$crossed $x,$y"
+    done < <(cell_centres_r30 "$@" | cell_report "$png")
+    [ "$n" -gt 0 ] && [ -z "$bare" ] && pass "$what: all $n cells hold a drawing" || fail "$what: empty cells at$bare"
+    [ "$crossed" = "$want_crossed" ] && pass "$what: crossed out:${crossed:- none}" \
+        || fail "$what: crossed out at$crossed, want$want_crossed"
+}
+
+D="$WORK/d"; mkdir -p "$D"
+cp "$SRC/skin_data.txt" "$D/"
+# Chronovore slot 1, BladeLegend slot 4 and Ascendant slot 2 rejected; a flag on a slot without a drawing.
+printf '%s0 1  Chronovore Sands\n0 9  Chronovore \n3 4  BladeLegend Oni\n5 2  Ascendant Column\n' "$HEADER" >"$D/bad_skins.txt"
+LOG_SUM=$(md5sum <"$D/bad_skins.txt"); LOG_TIME=$(stat -c %Y.%N "$D/bad_skins.txt")
+
+# 1. --help and --version: stdout, status 0, no window needed, nothing written.
+before=$(snapshot "$D")
+out=$(cd "$D" && DISPLAY= "$EXE" --help 2>"$WORK/err"); status=$?
+[ "$status" = 0 ] && grep -q '^Usage: skin_picker \[options\]' <<<"$out" && [ ! -s "$WORK/err" ] \
+    && pass "--help: usage on stdout, status 0" || fail "--help: status $status, output '$out'"
+for opt in --help --version -C --dir --sheet --which --time --radius; do
+    grep -q -- " $opt" <<<"$out" || fail "--help does not mention $opt"
+done
+version=$(sed -nE 's/^project\(.* VERSION ([0-9.]+).*/\1/p' "$SRC/CMakeLists.txt")
+out=$(cd "$D" && DISPLAY= "$EXE" --version 2>"$WORK/err"); status=$?
+[ "$status" = 0 ] && [ "$out" = "skin_picker $version" ] && [ ! -s "$WORK/err" ] \
+    && pass "--version: '$out'" || fail "--version: status $status, output '$out'"
+[ "$(snapshot "$D")" = "$before" ] && pass "help and version write nothing" || fail "help or version wrote a file"
+
+# 2. Refused command lines: one line on stderr pointing to --help, status 2, nothing written, no window.
+refused=(
+    "--bogus" "stray" "--sheet" "--sheet $D/x.jpg" "--help=yes"
+    "--sheet $D/x.png --which best" "--sheet $D/x.png --time -1" "--sheet $D/x.png --time nan"
+    "--sheet $D/x.png --time inf" "--sheet $D/x.png --time 2s" "--sheet $D/x.png --radius 9"
+    "--sheet $D/x.png --radius 121" "--sheet $D/x.png --radius 30.5" "--radius 40"
+    "-C $WORK/no-such-dir" "--dir $D/skin_data.txt --sheet x.png"
+)
+for args in "${refused[@]}"; do
+    # shellcheck disable=SC2086
+    out=$(cd "$D" && DISPLAY= "$EXE" $args 2>"$WORK/err"); status=$?
+    lines=$(wc -l <"$WORK/err")
+    if [ "$status" = 2 ] && [ -z "$out" ] && [ "$lines" = 1 ] && grep -q -- '--help' "$WORK/err"; then
+        pass "refused: $args -> $(cat "$WORK/err")"
+    else
+        fail "refused: $args: status $status, $lines line(s) on stderr: $(cat "$WORK/err")"
+    fi
+done
+[ "$(snapshot "$D")" = "$before" ] && pass "refused command lines write nothing" || fail "a refused command line wrote"
+
+# 3. A sheet needs a display, as the window does; without one it says so and writes nothing.
+(cd "$D" && DISPLAY= WAYLAND_DISPLAY= timeout 20 "$EXE" --sheet nodisplay.png >/dev/null 2>"$WORK/err"); status=$?
+[ "$status" = 1 ] && [ ! -e "$D/nodisplay.png" ] && [ ! -e "$D/nodisplay.png.tmp" ] \
+    && pass "no display: status 1, $(cat "$WORK/err")" || fail "no display: status $status, $(cat "$WORK/err")"
+
+start_x
+
+# 4. The three sets from the known log: sizes from the counts, a drawing in every cell, crosses only on the
+#    rejected variants of the sheet of all.
+sheet() {  # directory, then the program's arguments; status and stderr in $status and $WORK/err
+    local dir=$1
+    shift
+    (cd "$dir" && timeout 120 "$EXE" "$@" >"$WORK/out" 2>"$WORK/err"); status=$?
+}
+sheet "$D" --sheet kept.png
+[ "$status" = 0 ] && [ ! -s "$WORK/err" ] && pass "kept sheet written, nothing said" \
+    || fail "kept sheet: status $status, $(cat "$WORK/err")"
+[ "$(png_size "$D/kept.png")" = "$(sheet_size_r30 7 8 8 15 10 8)" ] && pass "kept sheet: $(png_size "$D/kept.png")" \
+    || fail "kept sheet is $(png_size "$D/kept.png"), not $(sheet_size_r30 7 8 8 15 10 8)"
+want_crossed=""
+check_cells "$D/kept.png" "kept sheet" 7 8 8 15 10 8
+[ "$(png_pixel "$D/kept.png" 5 5)" = "14,12,20" ] && pass "kept sheet: the picker's background" \
+    || fail "kept sheet background is $(png_pixel "$D/kept.png" 5 5)"
+
+sheet "$D" --sheet all.png --which all
+[ "$status" = 0 ] && [ "$(png_size "$D/all.png")" = "$(sheet_size_r30 8 8 8 16 10 9)" ] \
+    && pass "sheet of all: $(png_size "$D/all.png")" || fail "sheet of all: status $status, $(png_size "$D/all.png")"
+# Chronovore's second cell, BladeLegend's fifth, Ascendant's third
+want_crossed=" 257,165 731,801 415,1585"
+check_cells "$D/all.png" "sheet of all" 8 8 8 16 10 9
+# where a tenth Ascendant would be, the check sees nothing
+[ "$(echo 257 1765 | cell_report "$D/all.png" | cut -d' ' -f3)" -lt 30 ] && pass "sheet of all: bare where no cell is" \
+    || fail "sheet of all: something drawn past the last cell"
+
+sheet "$D" --sheet rejected.png --which rejected
+read -r rw rh <<<"$(png_size "$D/rejected.png")"; read -r aw ah <<<"$(png_size "$D/all.png")"
+[ "$status" = 0 ] && [ "$rh" = "$(sheet_size_r30 1 0 0 1 0 1 | cut -d' ' -f2)" ] && [ $((rw * rh)) -lt $((aw * ah)) ] \
+    && pass "rejected sheet: $rw x $rh, smaller than all" || fail "rejected sheet: status $status, $rw x $rh"
+want_crossed=""
+check_cells "$D/rejected.png" "rejected sheet" 1 0 0 1 0 1
+
+# 5. --radius changes the size; --time changes the picture, not its size.
+sheet "$D" --sheet r20.png --which all --radius 20
+[ "$status" = 0 ] && [ "$(png_size "$D/r20.png")" = "904 1406" ] && pass "radius 20: 904 x 1406" \
+    || fail "radius 20: status $status, $(png_size "$D/r20.png")"
+sheet "$D" --sheet t.png --which all --time 2.5
+[ "$status" = 0 ] && [ "$(png_size "$D/t.png")" = "$(png_size "$D/all.png")" ] \
+    && ! cmp -s "$D/t.png" "$D/all.png" && pass "time 2.5: same size, another moment" \
+    || fail "time 2.5: status $status, $(png_size "$D/t.png")"
+sheet "$D" --sheet t0.png --which all --time 0
+cmp -s "$D/t0.png" "$D/all.png" && pass "the same sheet twice is the same file" || fail "two runs differ"
+
+# While a larger sheet is drawn, its window exists but is never shown.
+(cd "$D" && exec "$EXE" --sheet large.png --which all --radius 60 >/dev/null 2>&1) &
+pid=$!; seen=0; shown=0
+while kill -0 "$pid" 2>/dev/null; do
+    [ -n "$(xdotool search --name "Skin Design Picker" 2>/dev/null)" ] && seen=$((seen + 1))
+    [ -n "$(xdotool search --onlyvisible --name "Skin Design Picker" 2>/dev/null)" ] && shown=$((shown + 1))
+    sleep 0.05
+done
+wait "$pid"; status=$?
+[ "$status" = 0 ] && [ "$seen" -gt 0 ] && [ "$shown" = 0 ] && pass "the sheet's window is never shown ($seen looks)" \
+    || fail "sheet window: status $status, found $seen times, shown $shown times"
+
+# 6. -C DIR: names, log and the sheet's relative path all in DIR, wherever the program starts.
+E="$WORK/elsewhere"; mkdir -p "$E"
+printf '%s0 0  x\n0 2  x\n0 3  x\n' "$HEADER" >"$E/bad_skins.txt"   # another log, and no names file
+sheet "$E" -C "$D" --sheet fromC.png
+[ "$status" = 0 ] && [ -e "$D/fromC.png" ] && [ ! -e "$E/fromC.png" ] && cmp -s "$D/fromC.png" "$D/kept.png" \
+    && pass "-C: read and wrote in DIR" || fail "-C: status $status, $(cat "$WORK/err")"
+grep -q "skin_data.txt not found" "$WORK/err" "$WORK/out" && fail "-C: looked for the names file outside DIR"
+
+# 7. Targets that cannot be written: one line, status 1, nothing partial or temporary left, an old file kept.
+printf 'an older picture' >"$D/old.png"
+mkdir -p "$D/folder.png"
+printf 'in the way' >"$D/blocked.png.tmp"
+printf 'an older picture' >"$D/blocked.png"
+for target in "$WORK/no-such-dir/x.png" "folder.png" "blocked.png"; do
+    before=$(snapshot "$D")
+    sheet "$D" --sheet "$target"
+    if [ "$status" = 1 ] && [ "$(wc -l <"$WORK/err")" = 1 ] && [ "$(snapshot "$D")" = "$before" ] \
+        && [ ! -e "$WORK/no-such-dir" ]; then
+        pass "cannot write $target: $(cat "$WORK/err")"
+    else
+        fail "cannot write $target: status $status, $(cat "$WORK/err")"
+    fi
+done
+# The disk fills up part-way (a file size limit of 1 KiB stands in for it).
+before=$(snapshot "$D")
+(cd "$D" && bash -c 'trap "" XFSZ; ulimit -f 1; exec "$0" --sheet old.png' "$EXE" >/dev/null 2>"$WORK/err"); status=$?
+[ "$status" = 1 ] && [ "$(snapshot "$D")" = "$before" ] && [ "$(cat "$D/old.png")" = "an older picture" ] \
+    && pass "disk full: old picture kept, nothing left: $(cat "$WORK/err")" \
+    || fail "disk full: status $status, $(cat "$WORK/err")"
+# A directory this user may not write to (as a user without rights when the tests run as root).
+R="$WORK/readonly"; mkdir -p "$R"; cp "$D/skin_data.txt" "$D/bad_skins.txt" "$R/"
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    chmod 755 "$WORK" "$R"; chmod 644 "$R"/*
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
+else
+    chmod 555 "$R"; as_user=()
+fi
+before=$(snapshot "$R")
+(cd "$R" && "${as_user[@]}" "$EXE" --sheet ro.png >/dev/null 2>"$WORK/err"); status=$?
+[ "$status" = 1 ] && [ "$(snapshot "$R")" = "$before" ] && pass "read-only directory: $(cat "$WORK/err")" \
+    || fail "read-only directory: status $status, $(cat "$WORK/err")"
+chmod 755 "$R"
+# An existing picture is replaced whole.
+sheet "$D" --sheet old.png --which rejected
+[ "$status" = 0 ] && cmp -s "$D/old.png" "$D/rejected.png" && [ ! -e "$D/old.png.tmp" ] \
+    && pass "an existing picture is replaced" || fail "replacing: status $status, $(cat "$WORK/err")"
+
+# 8. Not one sheet touched the log.
+[ "$(md5sum <"$D/bad_skins.txt")" = "$LOG_SUM" ] && [ "$(stat -c %Y.%N "$D/bad_skins.txt")" = "$LOG_TIME" ] \
+    && pass "the log's bytes and time never changed" || fail "the log changed"
+ls "$D" | grep -q '\.tmp$' && [ "$(ls "$D" | grep '\.tmp$')" != "blocked.png.tmp" ] && fail "a temporary file was left"
+
+finish
