@@ -17,25 +17,26 @@ int main(int argc, char **argv) {
         fprintf(stderr, "skin_picker: %s (see skin_picker --help)\n", opt.error);
         return 2;
     }
-    if (opt.action == Action::Help) return WriteUsage(stdout), 0;
-    if (opt.action == Action::Version) return printf("skin_picker %s\n", PICKER_VERSION), 0;
+    if (opt.action == Action::Help) {
+        WriteUsage(stdout);
+        return 0;
+    }
+    if (opt.action == Action::Version) {
+        printf("skin_picker %s\n", PICKER_VERSION);
+        return 0;
+    }
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
         fprintf(stderr, "skin_picker: cannot work in '%s': no such directory, or no permission (see skin_picker "
                         "--help)\n", opt.dir);
         return 2;
     }
 
-    if (opt.action == Action::Sheet) {  // the log is only read: no hold needed
-        LoadSkinData();
-        LoadBadSkins();
-        totalVariants = CountVariants(fns);
-        return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
-    }
-
-    if (!HoldBadSkins()) return 1;  // another picker runs on this log; it said which
+    // A sheet only reads the log, so it needs no hold on it.
+    if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     LoadSkinData();
     LoadBadSkins();
     totalVariants = CountVariants(fns);
+    if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
 
     InitWindow(SCREEN_W, SCREEN_H, "Skin Design Picker — click a preview to reject it");
     if (!IsWindowReady()) {
