@@ -19,12 +19,20 @@ static bool WriteWhole(const char *path, const unsigned char *data, int size) {
         fprintf(stderr, "skin_picker: cannot write '%s': the name is too long\n", path);
         return false;
     }
+    // A picture this user may not write keeps its content, as it would if it were rewritten in place.
+    if (!PlatformMayOverwrite(path)) {
+        fprintf(stderr, "skin_picker: cannot write '%s': it is read-only\n", path);
+        return false;
+    }
+    // A leftover in the way is not removed: another run may be writing it.
     FILE *f = PlatformCreateNewBinaryFile(tmp);
     if (!f) {
         fprintf(stderr, "skin_picker: cannot write '%s': cannot create '%s' (no such folder, no permission, or a "
                         "file of that name is in the way)\n", path, tmp);
         return false;
     }
+    unsigned perm = 0;  // a picture replaced keeps its permissions; a new one gets the usual ones
+    if (PlatformFilePermissions(path, &perm)) PlatformSetPermissions(f, perm);
     bool ok = fwrite(data, 1, (size_t)size, f) == (size_t)size;
     ok = PlatformSyncFile(f) && ok;
     ok = fclose(f) == 0 && ok;

@@ -218,10 +218,21 @@ before=$(snapshot "$R")
 [ "$status" = 1 ] && [ "$(snapshot "$R")" = "$before" ] && pass "read-only directory: $(cat "$WORK/err")" \
     || fail "read-only directory: status $status, $(cat "$WORK/err")"
 chmod 755 "$R"
-# An existing picture is replaced whole.
+# A read-only picture in a directory the user may write to keeps its content.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    chown nobody "$R"; printf 'kept' >"$R/locked.png"; chown nobody "$R/locked.png"
+fi
+printf 'kept' >"$R/locked.png"; chmod 444 "$R/locked.png"
+before=$(snapshot "$R")
+(cd "$R" && "${as_user[@]}" "$EXE" --sheet locked.png >/dev/null 2>"$WORK/err"); status=$?
+[ "$status" = 1 ] && [ "$(snapshot "$R")" = "$before" ] && pass "read-only picture: $(cat "$WORK/err")" \
+    || fail "read-only picture: status $status, $(cat "$WORK/err")"
+# An existing picture is replaced whole and keeps its permissions.
+chmod 600 "$D/old.png"
 sheet "$D" --sheet old.png --which rejected
 [ "$status" = 0 ] && cmp -s "$D/old.png" "$D/rejected.png" && [ ! -e "$D/old.png.tmp" ] \
-    && pass "an existing picture is replaced" || fail "replacing: status $status, $(cat "$WORK/err")"
+    && [ "$(stat -c %a "$D/old.png")" = 600 ] && pass "an existing picture is replaced, its permissions kept" \
+    || fail "replacing: status $status, mode $(stat -c %a "$D/old.png"), $(cat "$WORK/err")"
 
 # 8. Not one sheet touched the log.
 [ "$(md5sum <"$D/bad_skins.txt")" = "$LOG_SUM" ] && [ "$(stat -c %Y.%N "$D/bad_skins.txt")" = "$LOG_TIME" ] \
