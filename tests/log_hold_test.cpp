@@ -36,13 +36,14 @@ pid_t StartHolder() {
     const pid_t pid = fork();
     if (pid == 0) {
         const char held = HoldBadSkins() ? 'y' : 'n';
-        if (write(ready[1], &held, 1) != 1) _exit(1);
+        if (write(ready[1], &held, 1) != 1 || held != 'y') _exit(1);
         for (;;) pause();
     }
     char held = 0;
     close(ready[1]);
     const bool ok = read(ready[0], &held, 1) == 1 && held == 'y';
     close(ready[0]);
+    if (!ok) waitpid(pid, nullptr, 0);
     return ok ? pid : -1;
 }
 
