@@ -40,7 +40,7 @@ want="${want}0 2  Chronovore Metrnm
 "
 [ "$(cat "$d/bad_skins.txt")
 " = "$want" ] && pass "after kill -9 a new start works" || { fail "log after a new start:"; cat -A "$d/bad_skins.txt"; }
-press_key Escape; [ "$(wait_app)" = "0" ] || fail "the new start did not end with status 0"
+press_key Escape; wait_app; [ "$APP_STATUS" = "0" ] || fail "the new start did not end with status 0"
 
 # 3. A read-only directory (as a user without rights when the tests run as root): the picker starts as before.
 d="$WORK/readonly"; mkdir -p "$d"; cp "$SRC/skin_data.txt" "$d/"; printf '%s0 1  x y\n' "$HEADER" >"$d/bad_skins.txt"
@@ -53,7 +53,7 @@ else
 fi
 app_alive && pass "read-only directory: the picker starts" || fail "read-only directory: no picker"
 [ ! -e "$d/bad_skins.txt.lock" ] && pass "read-only directory: no lock file" || fail "a lock file appeared"
-press_key Escape; [ "$(wait_app)" = "0" ] && pass "read-only directory: ends with status 0" || fail "read-only: status"
+press_key Escape; wait_app; [ "$APP_STATUS" = "0" ] && pass "read-only directory: ends with status 0" || fail "read-only: status"
 chmod 755 "$d"
 
 # 4. Links planted at the temporary name and at the lock file's name: their targets stay as they were, and the
@@ -70,5 +70,5 @@ click_at 367 122
 " = "${HEADER}0 0  Chronovore Clock
 " ] && [ ! -L "$d/bad_skins.txt" ] && pass "planted links: the log saved as a file of its own" \
     || { fail "planted links: the log:"; ls -l "$d"; cat -A "$d/bad_skins.txt"; }
-press_key Escape; wait_app >/dev/null
+press_key Escape; wait_app
 finish

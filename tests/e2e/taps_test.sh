@@ -44,5 +44,5 @@ want="${HEADER}0 1  Chronovore Sands
 " = "$want" ] && pass "a quick click on a chip restores it" || { fail "after a chip click:"; cat -A "$d/bad_skins.txt"; }
 
 press_key Escape
-[ "$(wait_app)" = "0" ] && pass "Escape ends with status 0" || fail "the picker did not end with status 0"
+wait_app; [ "$APP_STATUS" = "0" ] && pass "Escape ends with status 0" || fail "the picker did not end with status 0"
 finish
