@@ -43,8 +43,8 @@ int main(int argc, char **argv) {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
         return 1;
     }
-    SetTargetFPS(60);
     InstallTapLatch();
+    SetTargetFPS(60);
 
     static PickerState st;
     InitPicker(&st, fns);
