@@ -19,11 +19,6 @@ static bool WriteWhole(const char *path, const unsigned char *data, int size) {
         fprintf(stderr, "skin_picker: cannot write '%s': the name is too long\n", path);
         return false;
     }
-    // A picture this user may not write keeps its content, as it would if it were rewritten in place.
-    if (!PlatformMayOverwrite(path)) {
-        fprintf(stderr, "skin_picker: cannot write '%s': it is read-only\n", path);
-        return false;
-    }
     // A leftover in the way is not removed: another run may be writing it.
     FILE *f = PlatformCreateNewBinaryFile(tmp);
     if (!f) {
@@ -93,6 +88,12 @@ static unsigned char *RenderSheetPng(SheetSet set, float t, int radius, int *siz
 }
 
 int WriteSheetFile(const char *path, SheetSet set, float t, int radius) {
+    // A picture this user may not write keeps its content, as it would if it were rewritten in place; said before
+    // any drawing is done.
+    if (!PlatformMayOverwrite(path)) {
+        fprintf(stderr, "skin_picker: cannot write '%s': it is read-only\n", path);
+        return 1;
+    }
     SetTraceLogLevel(LOG_ERROR);  // our own line says what failed; the names file's warning came before
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     InitWindow(320, 200, "Skin Design Picker — contact sheet");
