@@ -19,12 +19,13 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
-# A private X server the size of the window, on the first free display number from 70; returns once it answers.
+# A private X server on the first free display number from 70, its screen $1 (default 1920x1080: room for the
+# 1500 x 860 window, which then opens 1:1); returns once it answers.
 start_x() {
-    local n=70
+    local n=70 size=${1:-1920x1080}
     while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
     export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 1500x860x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && return 0
@@ -59,6 +60,11 @@ start_app() {
     done
     [ -n "$WIN" ] || { fail "the window did not open"; cat "$dir/out.log"; exit 1; }
     sleep 1.0  # a few frames in
+    # Where the picker placed itself (WIN_X, WIN_Y, WIN_W, WIN_H); then its corner goes to the screen's, so the
+    # tests' screen coordinates are the window's.
+    eval "$(xdotool getwindowgeometry --shell "$WIN" | sed -E 's/^(X|Y|WIDTH|HEIGHT)=/WIN_\1=/;t;d')"
+    WIN_W=$WIN_WIDTH; WIN_H=$WIN_HEIGHT
+    xdotool windowmove "$WIN" 0 0; sleep 0.3
 }
 
 # Waits up to 10 s for the picker to end; prints its status.
