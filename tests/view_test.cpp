@@ -275,3 +275,62 @@ TEST_F(ScaledPicker, ThePointerInABarReachesNothing) {
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) EXPECT_EQ(bad[s][v], 0);
 }
+
+TEST(View, TextNeverShrinksBelowTheFontsOwnTenPixels) {
+    struct Case {
+        const char *what;
+        int w, h;
+        int sizes[5];  // window pixels of text at 11, 12, 13, 15 and 16
+    } cases[] = {
+        {"1:1", 1500, 860, {11, 12, 13, 15, 16}},
+        {"0.75: the small sizes stay at 10", 1125, 645, {10, 10, 10, 11, 12}},
+        {"half size", 750, 430, {10, 10, 10, 10, 10}},
+        {"twice the size", 3000, 1720, {22, 24, 26, 30, 32}},
+    };
+    const int sizes[] = {11, 12, 13, 15, 16};
+    for (const Case &c : cases)
+        for (int i = 0; i < 5; i++) EXPECT_EQ(ViewTextSize(FitView(c.w, c.h), sizes[i]), c.sizes[i]) << c.what;
+}
+
+TEST(View, TextIsPlacedOnWholeWindowPixelsAndMeasuredAsDrawn) {
+    struct Case {
+        const char *what;
+        int w, h;
+    } cases[] = {{"1:1", 1500, 860}, {"0.75", 1125, 645}, {"bars above and below", 1000, 860}};
+    for (const Case &c : cases) {
+        Input() = ScriptedInput();
+        Input().screenW = c.w;
+        Input().screenH = c.h;
+        FollowWindow();
+        const View v = CurrentView();
+        ClearCalls();
+        ViewText("Chronovore Sands", 367 - 40, 774, 11, {170, 165, 190, 200});
+        ASSERT_EQ(Calls().size(), 1u) << c.what;
+        const Call t = Calls()[0];
+        EXPECT_EQ(t.text, "Chronovore Sands") << c.what;
+        const int px = ViewTextSize(v, 11);
+        if (IsPlainView(v)) {
+            // DrawText itself, as the frame calls it.
+            EXPECT_EQ(t.op, Op::Text) << c.what;
+            EXPECT_EQ(t.f[0], 327);
+            EXPECT_EQ(t.f[1], 774);
+            EXPECT_EQ(t.f[2], 11);
+            EXPECT_EQ(ViewMeasureText("Chronovore Sands", 11), StandinTextWidth("Chronovore Sands", 11));
+        } else {
+            // Through the view the glyphs land on a whole pixel at px pixels a line.
+            ASSERT_EQ(t.op, Op::TextEx) << c.what;
+            const float wx = (float)v.offsetX + t.f[0] * v.scale, wy = (float)v.offsetY + t.f[1] * v.scale;
+            EXPECT_NEAR(wx, roundf(wx), 1e-3f) << c.what;
+            EXPECT_NEAR(wy, roundf(wy), 1e-3f) << c.what;
+            EXPECT_NEAR(wx, (float)v.offsetX + 327 * v.scale, 0.5f) << c.what;
+            EXPECT_NEAR(t.f[2] * v.scale, (float)px, 1e-3f) << c.what;
+            EXPECT_NEAR(t.f[3] * v.scale, (float)(px / 10), 1e-3f) << c.what;
+            // Measured as drawn: the width in picture pixels covers the window pixels the text takes.
+            const int w = ViewMeasureText("Chronovore Sands", 11);
+            EXPECT_GE((float)w * v.scale, (float)StandinTextWidth("Chronovore Sands", px)) << c.what;
+            EXPECT_LT((float)(w - 1) * v.scale, (float)StandinTextWidth("Chronovore Sands", px)) << c.what;
+        }
+    }
+    Input() = ScriptedInput();
+    FollowWindow();
+}

@@ -99,3 +99,32 @@ void ViewScissorEnd() {
     if (IsPlainView(current)) EndScissorMode();
     else ClipToPicture();
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Text
+// ---------------------------------------------------------------------------------------------------------
+
+int ViewTextSize(View v, int size) {
+    if (IsPlainView(v)) return size;
+    const int px = Nearest((float)size * v.scale);
+    return px < 10 ? 10 : px;
+}
+
+void ViewText(const char *text, int x, int y, int size, Color color) {
+    if (IsPlainView(current)) {
+        DrawText(text, x, y, size, color);
+        return;
+    }
+    // Placed on a whole window pixel, then taken back through the view that draws it.
+    const float s = current.scale;
+    const float wx = (float)Nearest((float)current.offsetX + (float)x * s);
+    const float wy = (float)Nearest((float)current.offsetY + (float)y * s);
+    const int px = ViewTextSize(current, size);
+    DrawTextEx(GetFontDefault(), text, {(wx - (float)current.offsetX) / s, (wy - (float)current.offsetY) / s},
+               (float)px / s, (float)(px / 10) / s, color);  // DrawText's spacing: a pixel per 10 of size
+}
+
+int ViewMeasureText(const char *text, int size) {
+    if (IsPlainView(current)) return MeasureText(text, size);
+    return (int)ceilf((float)MeasureText(text, ViewTextSize(current, size)) / current.scale);
+}

@@ -55,3 +55,17 @@ void EndView();
 // Clipping to a rectangle of the picture, and its end (back to the picture's own bounds).
 void ViewScissor(int x, int y, int w, int h);
 void ViewScissorEnd();
+
+// ---- text that stays readable when the picture shrinks -------------------------------------------------
+// raylib's default font is drawn from 10-pixel glyphs; shrunk below that size it loses whole rows and columns
+// of pixels (at 0.75 an 11-pixel chip label or the counter's digits cannot be read). These draw and measure
+// text at whole window pixels and never below the font's own 10 pixels; 1:1 they are DrawText and MeasureText.
+
+// The pixel size at which text of `size` shows in the window.
+int ViewTextSize(View v, int size);
+
+// DrawText at picture position (x, y), the glyphs at ViewTextSize on whole window pixels.
+void ViewText(const char *text, int x, int y, int size, Color color);
+
+// MeasureText of what ViewText draws, in picture pixels, rounded up.
+int ViewMeasureText(const char *text, int size);

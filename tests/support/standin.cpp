@@ -29,7 +29,7 @@ const char *OpName(Op op) {
         "DrawLine", "DrawLineEx", "DrawTriangle", "DrawRing", "DrawRectangle", "DrawRectangleLines",
         "DrawRectangleGradientV", "DrawRectanglePro", "DrawRectangleRounded", "DrawText", "ClearBackground",
         "BeginDrawing", "EndDrawing", "BeginScissorMode", "EndScissorMode",
-        "BeginMode2D", "EndMode2D",
+        "BeginMode2D", "EndMode2D", "DrawTextEx",
     };
     return names[(int)op];
 }
@@ -158,6 +158,12 @@ void DrawText(const char *text, int x, int y, int size, Color c) {
     r.a(x, Arg::IX).a(y, Arg::IY).a(size, Arg::ILen).col(c);
     if (recording) r.c.text = text;
 }
+void DrawTextEx(Font, const char *text, Vector2 p, float size, float spacing, Color c) {
+    Rec r(Op::TextEx);
+    r.a(p.x, Arg::X).a(p.y, Arg::Y).a(size, Arg::Len).a(spacing, Arg::Len).col(c);
+    if (recording) r.c.text = text;
+}
+Font GetFontDefault(void) { return Font{}; }
 int MeasureText(const char *text, int fontSize) { return StandinTextWidth(text, fontSize); }
 
 const char *TextFormat(const char *text, ...) {

@@ -11,7 +11,7 @@ enum class Op {
     Circle, CircleV, CircleLines, CircleGradient, Ellipse, EllipseLines, Line, LineEx, Triangle, Ring,
     Rectangle, RectangleLines, RectangleGradientV, RectanglePro, RectangleRounded, Text,
     ClearBackground, BeginDrawing, EndDrawing, BeginScissor, EndScissor,
-    BeginMode2D, EndMode2D,
+    BeginMode2D, EndMode2D, TextEx,
 };
 
 // How an argument moves when a drawing is scaled about its centre.
@@ -30,7 +30,7 @@ struct Call {
     Arg kind[10] = {};
     int ncol = 0;
     Color col[2] = {};
-    std::string text;          // DrawText only
+    std::string text;          // DrawText and DrawTextEx only
 };
 
 const char *OpName(Op op);
