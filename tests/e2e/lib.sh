@@ -34,9 +34,10 @@ start_x() {
     echo "Xvfb did not start"; exit 1
 }
 
-# Starts the picker in directory $1, its output in $1/out.log, and waits for its window; any further arguments
-# are a command that runs the picker (it gets the picker's path as its last argument). A start whose window could
-# not be opened (the picker says so and ends) is tried again, up to three times, for a loaded machine.
+# Starts the picker in directory $1, its output in $1/out.log, and waits for its window to show (the picker shows
+# it once it is sized to the monitor); any further arguments are a command that runs the picker (it gets the
+# picker's path as its last argument). A start whose window could not be opened (the picker says so and ends) is
+# tried again, up to three times, for a loaded machine.
 start_app() {
     local try dir=$1
     shift
@@ -45,7 +46,7 @@ start_app() {
         APP_PID=$!
         WIN=""
         for _ in $(seq 150); do
-            WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1)
+            WIN=$(xdotool search --onlyvisible --name "Skin Design Picker" 2>/dev/null | head -n 1)
             [ -n "$WIN" ] && break
             kill -0 "$APP_PID" 2>/dev/null || break
             sleep 0.1
