@@ -4,10 +4,12 @@
 #include "app/catalogue.h"
 #include "app/picker.h"
 #include "app/rejection_log.h"
+#include "app/tap_latch.h"
 #include "app/view.h"
 #include "raylib.h"
 
 int main() {
+    if (!HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     LoadSkinData();
     LoadBadSkins();
     totalVariants = CountVariants(fns);
@@ -18,6 +20,7 @@ int main() {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
         return 1;
     }
+    InstallTapLatch();
     FitWindowToMonitor();
     SetTargetFPS(60);
 

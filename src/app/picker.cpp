@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "app/rejection_log.h"
+#include "app/tap_latch.h"
 #include "app/view.h"
 
 static const Color kBackground = {14, 12, 20, 255};
@@ -175,7 +176,7 @@ void PickerFrame(PickerState *st) {
     fr.st = st;
     fr.t = (float)GetTime();
     fr.mouse = GetMousePosition();
-    fr.click = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    fr.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
     fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
     st->hoverText[0] = '\0';
 

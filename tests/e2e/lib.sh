@@ -68,18 +68,17 @@ start_app() {
     xdotool windowmove "$WIN" 0 0; sleep 0.3
 }
 
-# Waits up to 10 s for the picker to end; its status goes to APP_STATUS ("running" if it did not end) and is
-# printed. Call it as a command, then read APP_STATUS: in a $(...) subshell the picker is not a child, and if it
-# ends while that subshell waits its status is lost (bash reports -1).
+# Waits up to 10 s for the picker to end; its status in APP_STATUS ("running" when it did not end). Call it in
+# this shell, not inside $(...): a subshell cannot collect the status of a picker that ends while it waits.
+APP_STATUS=""
 wait_app() {
     APP_STATUS=running
     for _ in $(seq 100); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID"; APP_STATUS=$?; APP_PID=""; break
+            wait "$APP_PID"; APP_STATUS=$?; APP_PID=""; return
         fi
         sleep 0.1
     done
-    echo "$APP_STATUS"
 }
 
 # A click held for a few frames, so the frame loop sees the press.

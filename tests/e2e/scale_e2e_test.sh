@@ -62,7 +62,7 @@ click_at $(to_window 367 740 1000 700)
     || { fail "log after restore:"; cat -A "$D/bad_skins.txt"; }
 
 press_key Escape
-wait_app >/dev/null; status=$APP_STATUS
+wait_app; status=$APP_STATUS
 [ "$status" = "0" ] && pass "Escape ends with status 0" || fail "after Escape: $status"
 
 finish
