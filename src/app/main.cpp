@@ -8,6 +8,7 @@
 #include "app/rejection_log.h"
 #include "app/sheet.h"
 #include "app/tap_latch.h"
+#include "app/view.h"
 #include "raylib.h"
 
 int main(int argc, char **argv) {
@@ -38,17 +39,22 @@ int main(int argc, char **argv) {
     totalVariants = CountVariants(fns);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
 
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN);  // shown once it fits the monitor
     InitWindow(SCREEN_W, SCREEN_H, "Skin Design Picker — click a preview to reject it");
     if (!IsWindowReady()) {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
         return 1;
     }
     InstallTapLatch();
+    FitWindowToMonitor();
     SetTargetFPS(60);
 
     static PickerState st;
     InitPicker(&st, fns);
-    while (!WindowShouldClose()) PickerFrame(&st);
+    while (!WindowShouldClose()) {
+        FollowWindow();
+        PickerFrame(&st);
+    }
 
     CloseWindow();
     return 0;
