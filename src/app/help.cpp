@@ -27,7 +27,7 @@ const char *HelpRow(int row, char *keys, int size) {
 
 void PaintHelp() {
     const int rows = HelpRowCount();
-    const int w = 820, h = 104 + 22 * rows;
+    const int w = 700, h = 104 + 22 * rows;
     const int x = (SCREEN_W - w) / 2, y = (SCREEN_H - h) / 2;
 
     // 1. The view dimmed, the panel and its border.
@@ -42,7 +42,7 @@ void PaintHelp() {
         const char *help = HelpRow(r, keys, sizeof keys);
         const int ry = y + 58 + 22 * r;
         DrawText(keys, x + 24, ry, 14, {240, 200, 120, 255});
-        DrawText(help, x + 300, ry, 14, {215, 210, 230, 255});
+        DrawText(help, x + 290, ry, 14, {215, 210, 230, 255});
     }
     DrawText("Any key or click closes this panel", x + 24, y + h - 30, 13, {150, 145, 170, 255});
 }
