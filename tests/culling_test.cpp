@@ -52,8 +52,8 @@ protected:
     }
 
     // One frame with the pointer at (x, y); `keys` go down in it while `held` are down.
-    std::vector<Call> Frame(float x, float y, std::initializer_list<int> keys = {}, std::initializer_list<int> held = {},
-                            bool click = false) {
+    std::vector<Call> Frame(float x, float y, std::initializer_list<int> keys = {},
+                            std::initializer_list<int> held = {}, bool click = false) {
         Input().mouse = {x, y};
         Input().leftPressed = click;
         for (int k : keys) Input().keyPressed[k] = true;
@@ -345,7 +345,8 @@ TEST_F(Culling, SpaceHeldShowsTheVariantUnderThePointerLargeAndClicksDoNothing) 
     }
     // The whole window is dimmed before the drawing.
     bool dimmed = false;
-    for (const Call &c : OfOp(calls, Op::Rectangle)) dimmed |= c.f[0] == 0 && c.f[1] == 0 && c.f[2] == 1500 && c.f[3] == 860;
+    for (const Call &c : OfOp(calls, Op::Rectangle))
+        dimmed |= c.f[0] == 0 && c.f[1] == 0 && c.f[2] == 1500 && c.f[3] == 860;
     EXPECT_TRUE(dimmed);
 
     // Held on while the pointer moves to another preview and clicks it: the same variant, nothing rejected.

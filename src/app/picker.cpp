@@ -216,6 +216,18 @@ static void PaintPausedMarker() {
     DrawText("paused", 1480 - w - 6, 30, 15, {250, 215, 120, 255});
 }
 
+// Over the frame: the loupe, which takes the variant under the pointer once Space is held over one and keeps it
+// until Space is let go; the paused marker; the help panel.
+static void PaintOverlays(PickerState *st, float t) {
+    if (!st->helpOpen && ActionHeld(Action::Loupe) && st->loupeSkin < 0 && st->hoverSkin >= 0) {
+        st->loupeSkin = st->hoverSkin;
+        st->loupeSlot = st->hoverSlot;
+    }
+    if (st->loupeSkin >= 0) PaintLoupe(st->loupeSkin, st->loupeSlot, st->table[st->loupeSkin][st->loupeSlot], t);
+    if (st->clock.paused) PaintPausedMarker();
+    if (st->helpOpen) PaintHelp();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Keys and the scrollbar
 // ---------------------------------------------------------------------------------------------------------
@@ -237,8 +249,10 @@ static unsigned TakeKeys(PickerState *st, bool *click, double now) {
 
     const unsigned keys = ReadPressedActions();
     Step step;
-    if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step)) SetFlag(step.skin, step.slot, !step.rejected);
-    if ((keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step)) SetFlag(step.skin, step.slot, step.rejected);
+    if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step))
+        SetFlag(step.skin, step.slot, !step.rejected);
+    if ((keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step))
+        SetFlag(step.skin, step.slot, step.rejected);
     if (keys & ActionBit(Action::Pause)) ClockTogglePause(&st->clock, now);
     if (keys & ActionBit(Action::StepBack)) ClockStep(&st->clock, -1.0 / 60.0);
     if (keys & ActionBit(Action::StepForward)) ClockStep(&st->clock, 1.0 / 60.0);
@@ -272,18 +286,6 @@ static int ScrollbarInput(PickerState *st, Frame *fr, const Layout &L) {
     if (!st->dragging) return st->scrollY;
     const float share = (m.y - (float)st->dragGrab - (float)BAND_TOP) / (float)(804 - th);
     return (int)floorf(share * (float)L.maxScroll + 0.5f);
-}
-
-// What the new inputs show over the frame: the loupe while Space is held over a variant, the paused marker, the
-// help panel.
-static void PaintOverlays(PickerState *st, float t) {
-    if (!st->helpOpen && ActionHeld(Action::Loupe) && st->loupeSkin < 0 && st->hoverSkin >= 0) {
-        st->loupeSkin = st->hoverSkin;
-        st->loupeSlot = st->hoverSlot;
-    }
-    if (st->loupeSkin >= 0) PaintLoupe(st->loupeSkin, st->loupeSlot, st->table[st->loupeSkin][st->loupeSlot], t);
-    if (st->clock.paused) PaintPausedMarker();
-    if (st->helpOpen) PaintHelp();
 }
 
 void PickerFrame(PickerState *st) {
