@@ -19,15 +19,18 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
-# A private X server the size of the window, on the first free display number from 70; returns once it answers.
+# A private X server the size of the window; returns once it answers. The server picks a free display number
+# itself and reports it, so tests started at the same moment never end up sharing one.
 start_x() {
-    local n=70
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 1500x860x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 7 -screen 0 1500x860x24 -nolisten tcp >/dev/null 2>&1 7>"$WORK/display" &
     XVFB_PID=$!
     for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+    for _ in $(seq 100); do
+        [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     echo "Xvfb did not start"; exit 1
