@@ -64,16 +64,17 @@ start_app() {
     sleep 1.0  # a few frames in
 }
 
-# Waits up to 10 s for the picker to end; prints its status.
+# Waits up to 10 s for the picker to end; its status goes to APP_STATUS ("running" if it did not end) and is
+# printed. Call it in this shell, not in $(...): only the shell that started the picker learns how it ended.
 wait_app() {
-    local status=""
+    APP_STATUS="running"
     for _ in $(seq 100); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID"; status=$?; APP_PID=""; echo "$status"; return
+            wait "$APP_PID"; APP_STATUS=$?; APP_PID=""; break
         fi
         sleep 0.1
     done
-    echo "running"
+    echo "$APP_STATUS"
 }
 
 # A click held for a few frames, so the frame loop sees the press.
