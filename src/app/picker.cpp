@@ -8,6 +8,8 @@
 #include "app/keys.h"
 #include "app/loupe.h"
 #include "app/rejection_log.h"
+#include "app/tap_latch.h"
+#include "app/view.h"
 
 static const Color kBackground = {14, 12, 20, 255};
 static const Color kSeparator = {40, 36, 55, 255};
@@ -293,7 +295,7 @@ void PickerFrame(PickerState *st) {
     fr.st = st;
     const double now = GetTime();
     fr.mouse = GetMousePosition();
-    fr.click = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    fr.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
     const unsigned keys = TakeKeys(st, &fr.click, now);
     fr.t = (float)ClockTime(&st->clock, now);  // (float)GetTime() itself until the first pause
     fr.rejectKey = (keys & ActionBit(Action::Reject)) != 0;
@@ -311,18 +313,20 @@ void PickerFrame(PickerState *st) {
 
     BeginDrawing();
     ClearBackground(kBackground);
+    BeginView();
     DrawText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
              "below to restore it",
              40, 10, 15, {230, 225, 240, 255});
     DrawText(TextFormat("%d / %d rejected", L.rejected, totalVariants), 40, 30, 13, {170, 120, 120, 220});
 
-    BeginScissorMode(0, BAND_TOP, SCREEN_W, 804);
+    ViewScissor(0, BAND_TOP, SCREEN_W, 804);
     for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
     PaintRejectedSection(fr, L);
-    EndScissorMode();
+    ViewScissorEnd();
 
     PaintScrollbar(L, st->scrollY);
     PaintTooltip(st);
     PaintOverlays(st, fr.t);
+    EndView();
     EndDrawing();
 }

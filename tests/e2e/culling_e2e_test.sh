@@ -96,7 +96,7 @@ chord Escape
 sleep 0.5
 app_alive && pass "Escape with the panel open closes only the panel" || fail "Escape with the panel open quit"
 chord Escape
-wait_app >/dev/null; status=$APP_STATUS
+wait_app; status=$APP_STATUS
 [ "$status" = "0" ] && pass "Escape with the panel closed quits" || fail "after the second Escape: $status"
 [ "$(md5sum <"$D/bad_skins.txt")" = "$before" ] && [ "$(stat -c %Y.%N "$D/bad_skins.txt")" = "$mtime" ] \
     && pass "nothing written at exit" || fail "the log changed at exit"
