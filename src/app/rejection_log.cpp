@@ -1,10 +1,9 @@
 #include "app/rejection_log.h"
 
 #include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/catalogue.h"
+#include "app/platform.h"
 
 static const char kLogName[] = "bad_skins.txt";
 static const char kTempName[] = "bad_skins.txt.tmp";
@@ -36,15 +35,15 @@ static bool WriteLog(FILE *f) {
 void SaveBadSkins() {
     // A log this user may not write keeps its content, as it would if it were rewritten in place; a log that can
     // be written keeps its permissions.
-    struct stat old;
-    const bool exists = stat(kLogName, &old) == 0;
-    if (exists && access(kLogName, W_OK) != 0) return;
-    FILE *f = fopen(kTempName, "w");
+    if (!PlatformMayOverwrite(kLogName)) return;
+    unsigned perm = 0;
+    const bool keepPerm = PlatformFilePermissions(kLogName, &perm);
+    FILE *f = PlatformCreateNewFile(kTempName);
+    if (!f && PlatformRemoveFile(kTempName)) f = PlatformCreateNewFile(kTempName);  // left by a killed save
     if (!f) return;
-    if (exists && S_ISREG(old.st_mode)) fchmod(fileno(f), old.st_mode & 07777);
+    if (keepPerm) PlatformSetPermissions(f, perm);
     bool ok = WriteLog(f);
-    ok = fflush(f) == 0 && ok;
-    ok = ok && fsync(fileno(f)) == 0;
+    ok = PlatformSyncFile(f) && ok;
     ok = fclose(f) == 0 && ok;
-    if (!ok || rename(kTempName, kLogName) != 0) remove(kTempName);
+    if (!ok || !PlatformReplaceFile(kTempName, kLogName)) PlatformRemoveFile(kTempName);
 }
