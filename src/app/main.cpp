@@ -4,9 +4,11 @@
 #include "app/catalogue.h"
 #include "app/picker.h"
 #include "app/rejection_log.h"
+#include "app/tap_latch.h"
 #include "raylib.h"
 
 int main() {
+    if (!HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     LoadSkinData();
     LoadBadSkins();
     totalVariants = CountVariants(fns);
@@ -16,6 +18,7 @@ int main() {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
         return 1;
     }
+    InstallTapLatch();
     SetTargetFPS(60);
 
     static PickerState st;

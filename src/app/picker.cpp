@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "app/rejection_log.h"
+#include "app/tap_latch.h"
 
 static const Color kBackground = {14, 12, 20, 255};
 static const Color kSeparator = {40, 36, 55, 255};
@@ -174,7 +175,7 @@ void PickerFrame(PickerState *st) {
     fr.st = st;
     fr.t = (float)GetTime();
     fr.mouse = GetMousePosition();
-    fr.click = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    fr.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
     fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
     st->hoverText[0] = '\0';
 

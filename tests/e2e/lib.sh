@@ -67,16 +67,17 @@ start_app() {
     sleep 1.0  # a few frames in
 }
 
-# Waits up to 10 s for the picker to end; prints its status.
+# Waits up to 10 s for the picker to end; its status in APP_STATUS ("running" when it did not end). Call it in
+# this shell, not inside $(...): a subshell cannot collect the status of a picker that ends while it waits.
+APP_STATUS=""
 wait_app() {
-    local status=""
+    APP_STATUS=running
     for _ in $(seq 100); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID"; status=$?; APP_PID=""; echo "$status"; return
+            wait "$APP_PID"; APP_STATUS=$?; APP_PID=""; return
         fi
         sleep 0.1
     done
-    echo "running"
 }
 
 # A click held for a few frames, so the frame loop sees the press.
