@@ -11,6 +11,7 @@ set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 set(CMAKE_AR ${MINGW_TRIPLE}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${MINGW_TRIPLE}-ranlib CACHE FILEPATH "")
+set(CMAKE_STRIP ${MINGW_TRIPLE}-strip CACHE FILEPATH "")
 
 # Headers and libraries come only from the cross tree and our own Windows prefix; programs from the host.
 get_filename_component(PICKER_WIN_PREFIX "${CMAKE_CURRENT_LIST_DIR}/../.deps/prefix-win" ABSOLUTE)

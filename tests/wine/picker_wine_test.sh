@@ -62,6 +62,24 @@ whole_crlf_log() {
     whole_log "$f.lf"
 }
 
+# Waits up to 10 s (a frame can be slow on a loaded machine) for file $1 to hold exactly the bytes $2.
+log_becomes() {
+    for _ in $(seq 100); do
+        [ "$(od -An -c "$1" 2>/dev/null)" = "$(printf '%s' "$2" | od -An -c)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 10 s for the log $1 to hold $2 entries; true when it does and is whole.
+log_reaches() {
+    for _ in $(seq 100); do
+        [ "$(($(wc -l <"$1") - 2))" = "$2" ] && break
+        sleep 0.1
+    done
+    [ "$(($(wc -l <"$1") - 2))" = "$2" ] && whole_crlf_log "$1"
+}
+
 # 1. Reject two variants by clicks: the log holds them in CR LF lines, byte for byte.
 D1="$WORK/one"; mkdir -p "$D1"
 cp "$SRC/skin_data.txt" "$D1/"
@@ -72,14 +90,14 @@ import -window root "$WORK/start.png"
 click_at 367 122   # Chronovore slot 0
 click_at 682 122   # slot 2, which moved into the second place
 want="${CRLF_HEADER}0 0  Chronovore Clock"$'\r\n'"0 2  Chronovore Metrnm"$'\r\n'
-[ "$(od -An -c "$D1/bad_skins.txt")" = "$(printf '%s' "$want" | od -An -c)" ] \
+log_becomes "$D1/bad_skins.txt" "$want" \
     && pass "two clicks reject two: log in CR LF lines" || { fail "log after two rejects:"; cat -A "$D1/bad_skins.txt"; }
 
 # 2. Scroll to the bottom and restore the first chip.
 wheel_down 60
 click_at 367 740
 want="${CRLF_HEADER}0 2  Chronovore Metrnm"$'\r\n'
-[ "$(od -An -c "$D1/bad_skins.txt")" = "$(printf '%s' "$want" | od -An -c)" ] \
+log_becomes "$D1/bad_skins.txt" "$want" \
     && pass "chip click restores: log rewritten" || { fail "log after restore:"; cat -A "$D1/bad_skins.txt"; }
 [ ! -e "$D1/bad_skins.txt.tmp" ] && pass "no temporary file left" || fail "temporary file left behind"
 
@@ -113,9 +131,9 @@ start_wine_app "$D2"
 ok=1
 for i in $(seq 1 16); do
     if [ "$i" -le 8 ]; then click_at 367 122; else click_at 367 308; fi
-    n=$(($(wc -l <"$D2/bad_skins.txt") - 2))
-    if [ "$n" != "$((i + 1))" ] || ! whole_crlf_log "$D2/bad_skins.txt"; then
-        ok=0; fail "save $i over the log: $n entries"; cat -A "$D2/bad_skins.txt"; break
+    if ! log_reaches "$D2/bad_skins.txt" $((i + 1)); then
+        ok=0; fail "save $i over the log: $(($(wc -l <"$D2/bad_skins.txt") - 2)) entries"; cat -A "$D2/bad_skins.txt"
+        break
     fi
 done
 [ "$ok" = 1 ] && pass "16 saves over one log, each one landed"
