@@ -5,6 +5,7 @@
 
 #include "app/rejection_log.h"
 #include "app/tap_latch.h"
+#include "app/view.h"
 
 static const Color kBackground = {14, 12, 20, 255};
 static const Color kSeparator = {40, 36, 55, 255};
@@ -185,17 +186,19 @@ void PickerFrame(PickerState *st) {
 
     BeginDrawing();
     ClearBackground(kBackground);
+    BeginView();
     DrawText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
              "below to restore it",
              40, 10, 15, {230, 225, 240, 255});
     DrawText(TextFormat("%d / %d rejected", L.rejected, totalVariants), 40, 30, 13, {170, 120, 120, 220});
 
-    BeginScissorMode(0, BAND_TOP, SCREEN_W, 804);
+    ViewScissor(0, BAND_TOP, SCREEN_W, 804);
     for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
     PaintRejectedSection(fr, L);
-    EndScissorMode();
+    ViewScissorEnd();
 
     PaintScrollbar(L, st->scrollY);
     PaintTooltip(st);
+    EndView();
     EndDrawing();
 }

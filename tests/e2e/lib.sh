@@ -19,17 +19,13 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
-# Where the window's top-left corner lies on the screen; click_at, wheel_down and pixel take window coordinates.
-WIN_X=0
-WIN_Y=0
-
-# A private X server the size of the window (or $SCREEN, e.g. 1920x1080x24), on the first free display number
-# from 70; returns once it answers.
+# A private X server on the first free display number from 70, its screen $1 (default 1920x1080: room for the
+# 1500 x 860 window, which then opens 1:1); returns once it answers.
 start_x() {
-    local n=70
+    local n=70 size=${1:-1920x1080}
     while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
     export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 "${SCREEN:-1500x860x24}" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && return 0
@@ -38,10 +34,10 @@ start_x() {
     echo "Xvfb did not start"; exit 1
 }
 
-# Starts the picker in directory $1, its output in $1/out.log, and waits for its window (up to $START_WAIT
-# seconds, 15 by default); any further arguments are a command that runs the picker (it gets the picker's path
-# as its last argument). A start whose window could not be opened (the picker says so and ends) is tried again,
-# up to three times, for a loaded machine.
+# Starts the picker in directory $1, its output in $1/out.log, and waits for its window to show (the picker shows
+# it once it is sized to the monitor), up to $START_WAIT seconds (15 by default); any further arguments are a
+# command that runs the picker (it gets the picker's path as its last argument). A start whose window could not be
+# opened (the picker says so and ends) is tried again, up to three times, for a loaded machine.
 start_app() {
     local try dir=$1
     shift
@@ -50,7 +46,7 @@ start_app() {
         APP_PID=$!
         WIN=""
         for _ in $(seq $((${START_WAIT:-15} * 10))); do
-            WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1)
+            WIN=$(xdotool search --onlyvisible --name "Skin Design Picker" 2>/dev/null | head -n 1)
             [ -n "$WIN" ] && break
             kill -0 "$APP_PID" 2>/dev/null || break
             sleep 0.1
@@ -65,6 +61,11 @@ start_app() {
     done
     [ -n "$WIN" ] || { fail "the window did not open"; cat "$dir/out.log"; exit 1; }
     sleep 1.0  # a few frames in
+    # Where the picker placed itself (WIN_X, WIN_Y, WIN_W, WIN_H); then its corner goes to the screen's, so the
+    # tests' screen coordinates are the window's.
+    eval "$(xdotool getwindowgeometry --shell "$WIN" | sed -E 's/^(X|Y|WIDTH|HEIGHT)=/WIN_\1=/;t;d')"
+    WIN_W=$WIN_WIDTH; WIN_H=$WIN_HEIGHT
+    xdotool windowmove "$WIN" 0 0; sleep 0.3
 }
 
 # Waits up to 10 s for the picker to end; its status in APP_STATUS ("running" when it did not end). Call it in
@@ -82,13 +83,13 @@ wait_app() {
 
 # A click held for a few frames, so the frame loop sees the press.
 click_at() {
-    xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)); sleep 0.2
+    xdotool mousemove "$1" "$2"; sleep 0.2
     xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.3
 }
 
 # Wheel clicks toward the user (down), each one unit.
 wheel_down() {
-    xdotool mousemove $((WIN_X + 750)) $((WIN_Y + 400))
+    xdotool mousemove 750 400
     for _ in $(seq "$1"); do xdotool click 5; sleep 0.03; done
     sleep 0.3
 }
@@ -101,7 +102,7 @@ press_key() {
 
 # The colour of one screen pixel as "r,g,b".
 pixel() {
-    import -window root -crop "1x1+$((WIN_X + $1))+$((WIN_Y + $2))" -depth 8 txt:- 2>/dev/null | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
 finish() {

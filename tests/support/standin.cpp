@@ -29,6 +29,7 @@ const char *OpName(Op op) {
         "DrawLine", "DrawLineEx", "DrawTriangle", "DrawRing", "DrawRectangle", "DrawRectangleLines",
         "DrawRectangleGradientV", "DrawRectanglePro", "DrawRectangleRounded", "DrawText", "ClearBackground",
         "BeginDrawing", "EndDrawing", "BeginScissorMode", "EndScissorMode",
+        "BeginMode2D", "EndMode2D", "DrawTextEx",
     };
     return names[(int)op];
 }
@@ -55,9 +56,26 @@ void CloseWindow(void) {}
 bool WindowShouldClose(void) { return input.shouldClose; }
 void SetTargetFPS(int) {}
 double GetTime(void) { return input.time; }
-Vector2 GetMousePosition(void) { return input.mouse; }
+Vector2 GetMousePosition(void) {
+    return {(input.mouse.x + input.mouseOffset.x) * input.mouseScale.x,
+            (input.mouse.y + input.mouseOffset.y) * input.mouseScale.y};
+}
+void SetMouseOffset(int x, int y) { input.mouseOffset = {(float)x, (float)y}; }
+void SetMouseScale(float x, float y) { input.mouseScale = {x, y}; }
 bool IsMouseButtonPressed(int button) { return button == MOUSE_BUTTON_LEFT && input.leftPressed; }
 float GetMouseWheelMove(void) { return input.wheel; }
+int GetScreenWidth(void) { return input.screenW; }
+int GetScreenHeight(void) { return input.screenH; }
+int GetCurrentMonitor(void) { return 0; }
+int GetMonitorWidth(int) { return input.monitorW; }
+int GetMonitorHeight(int) { return input.monitorH; }
+Vector2 GetMonitorPosition(int) { return input.monitorAt; }
+void SetWindowSize(int w, int h) { input.screenW = w; input.screenH = h; }
+void SetWindowPosition(int x, int y) { input.windowX = x; input.windowY = y; }
+void SetWindowMinSize(int w, int h) { input.minW = w; input.minH = h; }
+void ClearWindowState(unsigned int flags) {
+    if (flags & FLAG_WINDOW_HIDDEN) input.hidden = false;
+}
 bool IsKeyDown(int key) { return key >= 0 && key < 512 && input.keyDown[key]; }
 
 void TraceLog(int logLevel, const char *text, ...) {
@@ -77,6 +95,11 @@ void BeginScissorMode(int x, int y, int w, int h) {
     Rec(Op::BeginScissor).a(x, Arg::Keep).a(y, Arg::Keep).a(w, Arg::Keep).a(h, Arg::Keep);
 }
 void EndScissorMode(void) { Rec r(Op::EndScissor); }
+void BeginMode2D(Camera2D cam) {
+    Rec(Op::BeginMode2D).a(cam.offset.x, Arg::Keep).a(cam.offset.y, Arg::Keep).a(cam.target.x, Arg::Keep)
+        .a(cam.target.y, Arg::Keep).a(cam.rotation, Arg::Keep).a(cam.zoom, Arg::Keep);
+}
+void EndMode2D(void) { Rec r(Op::EndMode2D); }
 
 // ---- shapes ----------------------------------------------------------------------------------------------
 void DrawCircle(int x, int y, float radius, Color c) {
@@ -135,6 +158,12 @@ void DrawText(const char *text, int x, int y, int size, Color c) {
     r.a(x, Arg::IX).a(y, Arg::IY).a(size, Arg::ILen).col(c);
     if (recording) r.c.text = text;
 }
+void DrawTextEx(Font, const char *text, Vector2 p, float size, float spacing, Color c) {
+    Rec r(Op::TextEx);
+    r.a(p.x, Arg::X).a(p.y, Arg::Y).a(size, Arg::Len).a(spacing, Arg::Len).col(c);
+    if (recording) r.c.text = text;
+}
+Font GetFontDefault(void) { return Font{}; }
 int MeasureText(const char *text, int fontSize) { return StandinTextWidth(text, fontSize); }
 
 const char *TextFormat(const char *text, ...) {

@@ -6,15 +6,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
 SRC=$2
 
-# Wine's window sits centred on a screen larger than itself; Wine starts slowly on a loaded machine.
-SCREEN=1920x1080x24
+# Wine starts slowly on a loaded machine.
 START_WAIT=60
 export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 stop_wine() { wineserver -k 2>/dev/null; }
 trap 'stop_wine; cleanup' EXIT
 
-start_x
+start_x 1920x1080   # room for the whole window
 # The prefix is made under this X server, so Wine sees this screen; its server stays up for the whole test.
 wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
 wineserver -p </dev/null >/dev/null 2>&1
@@ -22,17 +21,14 @@ wine cmd /c exit 0 </dev/null >/dev/null 2>&1
 
 CRLF_HEADER=${HEADER//$'\n'/$'\r\n'}
 
-# Starts the picker in $1 under Wine and finds where its window lies. A window that came up at the wrong size
-# (Wine still settling on a busy machine) is closed and the start tried again.
+# Starts the picker in $1 under Wine. A window that came up at the wrong size (Wine still settling on a busy
+# machine) is closed and the start tried again.
 start_wine_app() {
-    local try geo
+    local try
     for try in 1 2 3; do
         start_app "$1" wine
-        geo=$(xdotool getwindowgeometry "$WIN" 2>/dev/null)
-        WIN_X=$(sed -n 's/.*Position: \(-\?[0-9]*\),\(-\?[0-9]*\).*/\1/p' <<<"$geo")
-        WIN_Y=$(sed -n 's/.*Position: \(-\?[0-9]*\),\(-\?[0-9]*\).*/\2/p' <<<"$geo")
-        grep -q 'Geometry: 1500x860' <<<"$geo" && [ "${WIN_X:-0}" -ge 0 ] && [ "${WIN_Y:-0}" -ge 0 ] && return 0
-        echo "note: the window came up as '$(tr '\n' ' ' <<<"$geo")' (try $try), starting again"
+        [ "$WIN_W" = 1500 ] && [ "$WIN_H" = 860 ] && return 0
+        echo "note: the window came up at ${WIN_W} x ${WIN_H} (try $try), starting again"
         kill -KILL "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""
         sleep 2
     done
@@ -146,7 +142,7 @@ wait_wine_app
 for round in 1 2 3; do
     printf '%s' "$OLD_LOG" >"$D2/bad_skins.txt"
     start_wine_app "$D2"
-    xdotool mousemove $((WIN_X + 367)) $((WIN_Y + 122))
+    xdotool mousemove 367 122
     for _ in $(seq $((3 + round * 2))); do xdotool mousedown 1; sleep 0.04; xdotool mouseup 1; sleep 0.03; done
     kill -KILL "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""
     whole_crlf_log "$D2/bad_skins.txt" \
