@@ -65,3 +65,12 @@ HoldResult PlatformHoldFile(const char *path, long *holder);
 // The working directory as an absolute path into buf (at most cap - 1 bytes, terminated). False, buf[0] = 0,
 // when it cannot be told or does not fit.
 bool PlatformCurrentDirectory(char *buf, size_t cap);
+
+// ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+// Shows one line that ends the program's start (`line`, without a line feed) where the user will see it: on
+// the standard error output, and on Windows, for a program started without one (a double-click), also in a
+// message box titled `title`, which returns once the user has closed it.
+void PlatformTellUser(const char *title, const char *line);

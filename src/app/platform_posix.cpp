@@ -104,3 +104,9 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
     buf[0] = '\0';
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+void PlatformTellUser(const char *, const char *line) { fprintf(stderr, "%s\n", line); }

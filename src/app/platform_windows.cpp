@@ -147,3 +147,15 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
     buf[0] = '\0';
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+void PlatformTellUser(const char *title, const char *line) {
+    fprintf(stderr, "%s\n", line);
+    fflush(stderr);
+    // A program started from Explorer has no standard error output: a box is the one thing the user sees.
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err == nullptr || err == INVALID_HANDLE_VALUE) MessageBoxA(nullptr, line, title, MB_OK | MB_ICONWARNING);
+}
