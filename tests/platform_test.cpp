@@ -35,6 +35,14 @@ TEST_F(Platform, ANewFileIsCreatedOnlyWhereNothingIsAndWritesText) {
     fclose(f);
     EXPECT_EQ(ReadBytes("new.txt"), TextModeBytes());
 
+    // In binary mode the bytes written are the bytes stored.
+    FILE *b = PlatformCreateNewBinaryFile("new.bin");
+    ASSERT_NE(b, nullptr);
+    fputs("a\nb\r\n", b);
+    fclose(b);
+    EXPECT_EQ(ReadBytes("new.bin"), "a\nb\r\n");
+    EXPECT_EQ(PlatformCreateNewBinaryFile("new.bin"), nullptr);
+
     // Anything already at the name stays as it is.
     EXPECT_EQ(PlatformCreateNewFile("new.txt"), nullptr);
     EXPECT_EQ(ReadFile("new.txt"), "a\nb\n");
@@ -94,7 +102,9 @@ TEST_F(Platform, MayOverwriteWhatThisUserMayWrite) {
     fs::permissions("locked", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     FILE *f = fopen("locked", "r+");
-    if (!f) EXPECT_FALSE(PlatformMayOverwrite("locked"));
+    if (!f) {
+        EXPECT_FALSE(PlatformMayOverwrite("locked"));
+    }
     if (f) fclose(f);
     EXPECT_EQ(ReadFile("locked"), "x");
 }
@@ -147,4 +157,16 @@ TEST_F(Platform, TheCurrentDirectoryIsTheWorkingDirectory) {
     char tiny[2] = {'x', 'x'};
     EXPECT_FALSE(PlatformCurrentDirectory(tiny, sizeof tiny));
     EXPECT_EQ(tiny[0], '\0');
+}
+
+TEST_F(Platform, ChangingDirectoryEntersOnlyWhatCanBeEntered) {
+    ASSERT_TRUE(fs::create_directory("sub"));
+    WriteFile("plain", "x");
+    const fs::path here = fs::current_path();
+    EXPECT_FALSE(PlatformChangeDirectory("nothing"));
+    EXPECT_FALSE(PlatformChangeDirectory("plain"));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), here));
+    EXPECT_TRUE(PlatformChangeDirectory("sub"));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), here / "sub"));
+    EXPECT_TRUE(PlatformChangeDirectory(".."));
 }

@@ -20,24 +20,27 @@ static HANDLE HandleOf(FILE *f) { return (HANDLE)_get_osfhandle(_fileno(f)); }
 // Saving a file whole
 // ---------------------------------------------------------------------------------------------------------
 
-FILE *PlatformCreateNewFile(const char *path) {
+// A new file at `path`, opened for writing in text mode (each line feed written as CR LF) or in binary mode.
+static FILE *CreateNewFile(const char *path, bool text) {
     // CREATE_NEW fails on anything already there, a link included, without following it.
     HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
-    const int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | _O_TEXT);
+    const int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | (text ? _O_TEXT : _O_BINARY));
     if (fd < 0) {
         CloseHandle(h);
         DeleteFileA(path);
         return nullptr;
     }
-    FILE *f = _fdopen(fd, "w");  // text mode: each line feed is written as CR LF
+    FILE *f = _fdopen(fd, text ? "w" : "wb");
     if (!f) {
         _close(fd);
         DeleteFileA(path);
     }
     return f;
 }
+
+FILE *PlatformCreateNewFile(const char *path) { return CreateNewFile(path, true); }
 
 bool PlatformRemoveFile(const char *path) {
     const DWORD attr = GetFileAttributesA(path);
@@ -79,6 +82,18 @@ bool PlatformSyncFile(FILE *f) { return fflush(f) == 0 && FlushFileBuffers(Handl
 bool PlatformReplaceFile(const char *from, const char *to) {
     // One step, and only once the new file's content is on disk; a directory at `to` is refused.
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+void PlatformTellUser(const char *title, const char *line) {
+    fprintf(stderr, "%s\n", line);
+    fflush(stderr);
+    // A program started from Explorer has no standard error output: a box is the one thing the user sees.
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err == nullptr || err == INVALID_HANDLE_VALUE) MessageBoxA(nullptr, line, title, MB_OK | MB_ICONWARNING);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -149,13 +164,9 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Telling the user
+// Starting elsewhere, and writing a picture
 // ---------------------------------------------------------------------------------------------------------
 
-void PlatformTellUser(const char *title, const char *line) {
-    fprintf(stderr, "%s\n", line);
-    fflush(stderr);
-    // A program started from Explorer has no standard error output: a box is the one thing the user sees.
-    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-    if (err == nullptr || err == INVALID_HANDLE_VALUE) MessageBoxA(nullptr, line, title, MB_OK | MB_ICONWARNING);
-}
+bool PlatformChangeDirectory(const char *dir) { return SetCurrentDirectoryA(dir) != 0; }
+
+FILE *PlatformCreateNewBinaryFile(const char *path) { return CreateNewFile(path, false); }
