@@ -19,16 +19,20 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
-# A private X server on the first free display number from 70, its screen $1 (default 1920x1080: room for the
-# 1500 x 860 window, which then opens 1:1); returns once it answers.
+# A private X server, its screen $1 (default 1920x1080: room for the 1500 x 860 window, which then opens 1:1);
+# returns once it answers. The server picks a free display number itself and reports it, so tests started at the
+# same moment never end up sharing one.
 start_x() {
-    local n=70 size=${1:-1920x1080}
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    local size=${1:-1920x1080}
+    Xvfb -displayfd 7 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 7>"$WORK/display" &
     XVFB_PID=$!
     for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+    for _ in $(seq 100); do
+        [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     echo "Xvfb did not start"; exit 1

@@ -62,7 +62,9 @@ Vector2 GetMousePosition(void) {
 }
 void SetMouseOffset(int x, int y) { input.mouseOffset = {(float)x, (float)y}; }
 void SetMouseScale(float x, float y) { input.mouseScale = {x, y}; }
-bool IsMouseButtonPressed(int button) { return button == MOUSE_BUTTON_LEFT && input.leftPressed; }
+bool IsMouseButtonPressed(int button) {
+    return (button == MOUSE_BUTTON_LEFT && input.leftPressed) || (button == MOUSE_BUTTON_RIGHT && input.rightPressed);
+}
 float GetMouseWheelMove(void) { return input.wheel; }
 int GetScreenWidth(void) { return input.screenW; }
 int GetScreenHeight(void) { return input.screenH; }
@@ -77,6 +79,22 @@ void ClearWindowState(unsigned int flags) {
     if (flags & FLAG_WINDOW_HIDDEN) input.hidden = false;
 }
 bool IsKeyDown(int key) { return key >= 0 && key < 512 && input.keyDown[key]; }
+bool IsKeyPressed(int key) { return key >= 0 && key < 512 && input.keyPressed[key]; }
+bool IsKeyPressedRepeat(int key) { return key >= 0 && key < 512 && input.keyRepeat[key]; }
+bool IsMouseButtonDown(int button) { return button == MOUSE_BUTTON_LEFT && input.leftDown; }
+void SetExitKey(int key) { input.exitKey = key; }
+
+// Like raylib's queues, what GetKeyPressed and GetCharPressed hand out is gone until the frame ends.
+static int keysTaken = 0, charsTaken = 0;
+int GetKeyPressed(void) {
+    for (; keysTaken < 512; keysTaken++)
+        if (input.keyPressed[keysTaken]) return keysTaken++;
+    return 0;
+}
+int GetCharPressed(void) {
+    if (charsTaken >= (int)sizeof input.typed || input.typed[charsTaken] == 0) return 0;
+    return (unsigned char)input.typed[charsTaken++];
+}
 
 void TraceLog(int logLevel, const char *text, ...) {
     char buf[512];
@@ -89,7 +107,10 @@ void TraceLog(int logLevel, const char *text, ...) {
 
 // ---- frame -----------------------------------------------------------------------------------------------
 void BeginDrawing(void) { Rec r(Op::BeginDrawing); }
-void EndDrawing(void) { Rec r(Op::EndDrawing); }
+void EndDrawing(void) {
+    Rec r(Op::EndDrawing);
+    keysTaken = charsTaken = 0;
+}
 void ClearBackground(Color c) { Rec(Op::ClearBackground).col(c); }
 void BeginScissorMode(int x, int y, int w, int h) {
     Rec(Op::BeginScissor).a(x, Arg::Keep).a(y, Arg::Keep).a(w, Arg::Keep).a(h, Arg::Keep);

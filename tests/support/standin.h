@@ -53,6 +53,13 @@ struct ScriptedInput {
     float wheel = 0.0f;
     bool keyDown[512] = {};
     bool shouldClose = false;
+    // Keys that went down in this frame: IsKeyPressed, and GetKeyPressed in key-code order.
+    bool keyPressed[512] = {};
+    bool keyRepeat[512] = {};     // IsKeyPressedRepeat
+    char typed[16] = {};          // GetCharPressed, one character after another
+    bool leftDown = false;        // IsMouseButtonDown(MOUSE_BUTTON_LEFT)
+    bool rightPressed = false;    // IsMouseButtonPressed(MOUSE_BUTTON_RIGHT)
+    int exitKey = KEY_ESCAPE;     // as SetExitKey last set it
     // The window and its monitor. SetWindowSize changes the window's size, as the user's resizing does.
     int screenW = 1500, screenH = 860;
     int monitorW = 1920, monitorH = 1080;
