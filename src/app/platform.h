@@ -45,6 +45,15 @@ bool PlatformSyncFile(FILE *f);
 bool PlatformReplaceFile(const char *from, const char *to);
 
 // ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+// Shows one line that ends the program's start (`line`, without a line feed) where the user will see it: on
+// the standard error output, and on Windows, for a program started without one (a double-click), also in a
+// message box titled `title`, which returns once the user has closed it.
+void PlatformTellUser(const char *title, const char *line);
+
+// ---------------------------------------------------------------------------------------------------------
 // Holding a file for the rest of the run: one running picker per log
 // ---------------------------------------------------------------------------------------------------------
 
