@@ -1,12 +1,14 @@
 // Skin Design Picker: start-up, the window and its frame loop.
 #include <stdio.h>
 
+#include "app/allocator.h"
 #include "app/catalogue.h"
 #include "app/picker.h"
 #include "app/rejection_log.h"
 #include "raylib.h"
 
 int main() {
+    SetUpAllocator();
     LoadSkinData();
     LoadBadSkins();
     totalVariants = CountVariants(fns);
