@@ -25,6 +25,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,7 +88,8 @@ static int HeaviestScroll(const Layout &L, Load *best) {
 // Workers: one window each, driven by commands on descriptor 3, answering on descriptor 4
 // ---------------------------------------------------------------------------------------------------------
 //
-//   frames N    N frames timed, one line each: "issue frame" in ms
+//   frames N    N frames timed, one line each: "issue frame" in ms, then "faults F": the page faults the
+//               process (all its threads) took during them
 //   empty N     the same for a frame that only clears and presents (replay workers)
 //   pace Y S    with the 60 fps cap, scrolled to Y, for S seconds: "fps F" (program workers)
 //   quit        "peak KB", the process's peak resident set, then the worker ends
@@ -108,13 +110,26 @@ static long PeakResidentKb() {
     return kb;
 }
 
+static long PageFaults() {
+    rusage use;
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_minflt + use.ru_majflt;
+}
+
 static void TimeFrames(int n, void (*frame)(const void *), const void *arg) {
+    static double issue[1 << 15], whole[1 << 15];
+    n = std::min(n, 1 << 15);
+    const long faults = PageFaults();
     for (int k = 0; k < n; k++) {
         const double t0 = NowMs();
         frame(arg);
         const double t1 = NowMs();
-        fprintf(answers, "%.6f %.6f\n", endDrawingEntered - t0, t1 - t0);
+        issue[k] = endDrawingEntered - t0;
+        whole[k] = t1 - t0;
     }
+    const long taken = PageFaults() - faults;
+    for (int k = 0; k < n; k++) fprintf(answers, "%.6f %.6f\n", issue[k], whole[k]);
+    fprintf(answers, "faults %ld\n", taken);
     fflush(answers);
 }
 
@@ -322,6 +337,7 @@ struct Samples {
     double *issue;
     double *frame;
     int n;
+    long faults;
 };
 
 constexpr int MAX_SAMPLES = 1 << 15;
@@ -335,6 +351,9 @@ static bool RunBatch(int w, const char *command, int n, Samples *s) {
         if (fscanf(workers[w].from, "%lf %lf", &s->issue[s->n], &s->frame[s->n]) != 2) return false;
         s->n++;
     }
+    long faults = 0;
+    if (fscanf(workers[w].from, " faults %ld", &faults) != 1) return false;
+    s->faults += faults;
     return true;
 }
 
@@ -375,7 +394,7 @@ static int Coordinate(const char *self, int batches, int perBatch, double paceSe
     };
     constexpr int KINDS = sizeof kinds / sizeof kinds[0];
     Samples s[KINDS];
-    for (int k = 0; k < KINDS; k++) s[k] = {sampleStore[k][0], sampleStore[k][1], 0};
+    for (int k = 0; k < KINDS; k++) s[k] = {sampleStore[k][0], sampleStore[k][1], 0, 0};
     for (int b = 0; b < batches; b++)
         for (int j = 0; j < KINDS; j++) {
             const int k = (b + j) % KINDS;
@@ -420,10 +439,11 @@ static int Coordinate(const char *self, int batches, int perBatch, double paceSe
         frame[k] = Median(s[k].frame, s[k].n);
     }
     printf("%d frames of each kind in %d interleaved batches, each kind in a process and a window of its own;\n"
-           "medians in ms, peak resident set of the process in MB\n", s[0].n, batches);
-    printf("  %-34s %9s %9s %9s\n", "", "issue", "frame", "peak RSS");
+           "medians in ms, page faults per frame (all threads), peak resident set of the process in MB\n", s[0].n,
+           batches);
+    printf("  %-34s %9s %9s %9s %9s\n", "", "issue", "frame", "faults", "peak RSS");
     for (int k = 0; k < KINDS; k++) {
-        printf("  %-34s %9.3f %9.3f", kinds[k].label, issue[k], frame[k]);
+        printf("  %-34s %9.3f %9.3f %9.1f", kinds[k].label, issue[k], frame[k], (double)s[k].faults / s[k].n);
         if (kinds[k].command[0] == 'f') printf(" %9.1f", Mb(workers[kinds[k].worker].peakKb));
         printf("\n");
     }
