@@ -88,8 +88,8 @@ static int HeaviestScroll(const Layout &L, Load *best) {
 // Workers: one window each, driven by commands on descriptor 3, answering on descriptor 4
 // ---------------------------------------------------------------------------------------------------------
 //
-//   frames N    N frames timed, one line each: "issue frame" in ms, then "faults F": the page faults the
-//               process (all its threads) took during them
+//   frames N    N frames timed, one line each: "issue frame" in ms, then "used F C": the page faults the
+//               process (all its threads) took during them and the processor time it used, in ms
 //   empty N     the same for a frame that only clears and presents (replay workers)
 //   pace Y S    with the 60 fps cap, scrolled to Y, for S seconds: "fps F" (program workers)
 //   quit        "peak KB", the process's peak resident set, then the worker ends
@@ -110,16 +110,22 @@ static long PeakResidentKb() {
     return kb;
 }
 
-static long PageFaults() {
+// Page faults and processor time (ms, user and system) of this process so far, all its threads.
+struct Use {
+    long faults;
+    double cpu;
+};
+static Use UseSoFar() {
     rusage use;
     getrusage(RUSAGE_SELF, &use);
-    return use.ru_minflt + use.ru_majflt;
+    return {use.ru_minflt + use.ru_majflt, (double)(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 +
+                                               (double)(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-3};
 }
 
 static void TimeFrames(int n, void (*frame)(const void *), const void *arg) {
     static double issue[1 << 15], whole[1 << 15];
     n = std::min(n, 1 << 15);
-    const long faults = PageFaults();
+    const Use before = UseSoFar();
     for (int k = 0; k < n; k++) {
         const double t0 = NowMs();
         frame(arg);
@@ -127,9 +133,9 @@ static void TimeFrames(int n, void (*frame)(const void *), const void *arg) {
         issue[k] = endDrawingEntered - t0;
         whole[k] = t1 - t0;
     }
-    const long taken = PageFaults() - faults;
+    const Use after = UseSoFar();
     for (int k = 0; k < n; k++) fprintf(answers, "%.6f %.6f\n", issue[k], whole[k]);
-    fprintf(answers, "faults %ld\n", taken);
+    fprintf(answers, "used %ld %.3f\n", after.faults - before.faults, after.cpu - before.cpu);
     fflush(answers);
 }
 
@@ -338,6 +344,7 @@ struct Samples {
     double *frame;
     int n;
     long faults;
+    double cpu;
 };
 
 constexpr int MAX_SAMPLES = 1 << 15;
@@ -352,8 +359,10 @@ static bool RunBatch(int w, const char *command, int n, Samples *s) {
         s->n++;
     }
     long faults = 0;
-    if (fscanf(workers[w].from, " faults %ld", &faults) != 1) return false;
+    double cpu = 0;
+    if (fscanf(workers[w].from, " used %ld %lf", &faults, &cpu) != 2) return false;
     s->faults += faults;
+    s->cpu += cpu;
     return true;
 }
 
@@ -394,7 +403,7 @@ static int Coordinate(const char *self, int batches, int perBatch, double paceSe
     };
     constexpr int KINDS = sizeof kinds / sizeof kinds[0];
     Samples s[KINDS];
-    for (int k = 0; k < KINDS; k++) s[k] = {sampleStore[k][0], sampleStore[k][1], 0, 0};
+    for (int k = 0; k < KINDS; k++) s[k] = {sampleStore[k][0], sampleStore[k][1], 0, 0, 0};
     for (int b = 0; b < batches; b++)
         for (int j = 0; j < KINDS; j++) {
             const int k = (b + j) % KINDS;
@@ -439,11 +448,12 @@ static int Coordinate(const char *self, int batches, int perBatch, double paceSe
         frame[k] = Median(s[k].frame, s[k].n);
     }
     printf("%d frames of each kind in %d interleaved batches, each kind in a process and a window of its own;\n"
-           "medians in ms, page faults per frame (all threads), peak resident set of the process in MB\n", s[0].n,
-           batches);
-    printf("  %-34s %9s %9s %9s %9s\n", "", "issue", "frame", "faults", "peak RSS");
+           "medians in ms; per frame, averaged: processor time in ms and page faults of the process (all its\n"
+           "threads; the X server's work is not in them); peak resident set of the process in MB\n", s[0].n, batches);
+    printf("  %-34s %9s %9s %9s %9s %9s\n", "", "issue", "frame", "CPU", "faults", "peak RSS");
     for (int k = 0; k < KINDS; k++) {
-        printf("  %-34s %9.3f %9.3f %9.1f", kinds[k].label, issue[k], frame[k], (double)s[k].faults / s[k].n);
+        printf("  %-34s %9.3f %9.3f %9.2f %9.1f", kinds[k].label, issue[k], frame[k], s[k].cpu / s[k].n,
+               (double)s[k].faults / s[k].n);
         if (kinds[k].command[0] == 'f') printf(" %9.1f", Mb(workers[kinds[k].worker].peakKb));
         printf("\n");
     }
