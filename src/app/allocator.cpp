@@ -7,9 +7,9 @@
 
 void SetUpAllocator() {
 #ifdef __GLIBC__
-    // Without a graphics card the GL driver frees and re-allocates megabytes several times a frame; at its
-    // default threshold glibc hands that memory back to the kernel each time and the frame pays the page faults
-    // again, about two thirds of it. 16 MiB keeps it mapped; a failed call only leaves the default in place.
+    // Without a graphics card the GL driver frees and re-allocates up to 10 MB many times a frame; at its default
+    // trim threshold (128 KiB) glibc hands that memory back to the kernel each time and every frame pays the page
+    // faults again, two thirds of its time. 16 MiB keeps it mapped; a failed call only leaves the default in place.
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
 }
