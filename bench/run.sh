@@ -34,10 +34,11 @@ for sym in $(nm -u "$build"/libpicker_core.a "$build"/libpicker_skins.a | awk '$
 done
 
 # A private X server on the first free display from :40, wide enough for bench_frame's four windows side by side
-# (none covers another), with the pointer, which starts at the screen's centre, over none of the program's two.
+# (none covers another), with the pointer, which starts at the screen's centre, over none of the program's two,
+# and tall enough for the picker to open at full size.
 display=40
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 6040x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 6040x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 work=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -5,6 +5,7 @@
 
 #include "app/catalogue.h"
 #include "app/picker.h"
+#include "app/tap_latch.h"
 #include "drawcheck.h"
 #include "standin.h"
 #include "workdir.h"
@@ -442,4 +443,23 @@ TEST_F(Picker, SectionsWhollyOutsideTheBandAreSkipped) {
         ASSERT_EQ(st_.scrollY, c.scrollY) << c.what;
         EXPECT_EQ(Texts(calls, c.header).size(), c.drawn ? 1u : 0u) << c.what;
     }
+}
+
+TEST_F(Picker, ATapBetweenFramesActsOnceInTheNextFrame) {
+    // Pressed and released before the frame: raylib reports nothing, the latch a click, and the log is saved.
+    TapLatchEvent(TAP_BUTTON_LEFT, TAP_ACTION_PRESS);
+    TapLatchEvent(TAP_BUTTON_LEFT, TAP_ACTION_RELEASE);
+    Frame(367, 122);
+    EXPECT_EQ(bad[0][0], 1);
+    EXPECT_NE(ReadFile("bad_skins.txt").find("\n0 0   \n"), std::string::npos);
+
+    // Two taps before one frame reject the variant under the pointer once, not also the one that takes its place.
+    for (int i = 0; i < 2; i++) {
+        TapLatchEvent(TAP_BUTTON_LEFT, TAP_ACTION_PRESS);
+        TapLatchEvent(TAP_BUTTON_LEFT, TAP_ACTION_RELEASE);
+    }
+    Frame(367, 122);
+    Frame(367, 122);
+    EXPECT_EQ(bad[0][1], 1);
+    EXPECT_EQ(bad[0][2], 0);
 }

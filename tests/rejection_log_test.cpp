@@ -231,3 +231,59 @@ TEST_F(RejectionLog, AReadOnlyLogKeepsItsContentAndAWritableOneItsPermissions) {
     EXPECT_EQ(ReadFile("bad_skins.txt"), old);
     EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
 }
+
+TEST_F(RejectionLog, WhateverSitsAtTheTemporaryNameIsNeverWrittenThrough) {
+    // A link planted at the temporary name, or a file left there by a crash: the save removes it, writes a new
+    // file of its own, and leaves every other file as it was.
+    struct Case {
+        const char *what;
+        int (*plant)();  // puts something at bad_skins.txt.tmp
+        const char *target;
+        const char *targetAfter;  // its content afterwards, "<missing>" when it must not come to exist
+    } cases[] = {
+        {"a link to another file", [] { return symlink("victim", "bad_skins.txt.tmp"); }, "victim", "precious\n"},
+        {"a link to a file not yet there", [] { return symlink("created", "bad_skins.txt.tmp"); }, "created",
+         "<missing>"},
+        {"a second name of another file", [] { return link("victim", "bad_skins.txt.tmp"); }, "victim",
+         "precious\n"},
+        {"a link to the log itself", [] { return symlink("bad_skins.txt", "bad_skins.txt.tmp"); }, "victim",
+         "precious\n"},
+        {"a half-written file left by a crash",
+         [] { return chmod("victim", 0777) | link("victim", "bad_skins.txt.tmp"); }, "victim", "precious\n"},
+    };
+    for (const Case &c : cases) {
+        remove("created");
+        WriteFile("victim", "precious\n");
+        WriteFile("bad_skins.txt", kHeader + "0 1  Old Log\n");
+        ASSERT_EQ(chmod("bad_skins.txt", 0644), 0);
+        ASSERT_EQ(c.plant(), 0) << c.what;
+        memset(bad, 0, sizeof bad);
+        bad[3][3] = 1;
+        SaveBadSkins();
+        EXPECT_EQ(ReadFile(c.target), c.targetAfter) << c.what;
+        EXPECT_EQ(ReadFile("bad_skins.txt"), kHeader + "3 3   \n") << c.what;
+        struct stat st;
+        ASSERT_EQ(lstat("bad_skins.txt", &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what << ": the log is a file of its own, not a link";
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << c.what << ": the old log's permissions, not the leftover's";
+        EXPECT_EQ(lstat("bad_skins.txt.tmp", &st), -1) << c.what;
+    }
+}
+
+TEST_F(RejectionLog, ANewLogGetsTheUsualPermissionsForTheUmask) {
+    struct Case {
+        mode_t mask;
+        unsigned mode;
+    } cases[] = {{022, 0644}, {027, 0640}, {077, 0600}, {002, 0664}};
+    const mode_t before = umask(022);
+    for (const Case &c : cases) {
+        remove("bad_skins.txt");
+        umask(c.mask);
+        bad[0][0] = 1;
+        SaveBadSkins();
+        struct stat st;
+        ASSERT_EQ(stat("bad_skins.txt", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << "umask " << std::oct << c.mask;
+    }
+    umask(before);
+}

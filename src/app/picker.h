@@ -1,7 +1,9 @@
 // The picker screen: layout, scrolling, painting and the clicks that reject and restore variants.
 #pragma once
 
+#include "app/anim_clock.h"
 #include "app/catalogue.h"
+#include "app/history.h"
 #include "raylib.h"
 
 constexpr int SCREEN_W = 1500;
@@ -9,6 +11,8 @@ constexpr int SCREEN_H = 860;
 constexpr int BAND_TOP = 56;        // the scroll band starts under the two title lines
 constexpr int VIEW_H = 840;         // content taller than this scrolls
 constexpr int CHIP_SPACING = 145;   // the chip row holds eight, 367 to 1382, labels clear of the scrollbar
+constexpr int PAGE_STEP = 804 - 100;  // Page Up/Down and the scrollbar track: the scroll band less one row
+constexpr int SCROLLBAR_GRAB_X = 1482;  // the scrollbar takes presses from here to the window's edge
 
 // Where everything goes this frame, from the flags as they stand.
 struct Layout {
@@ -34,9 +38,16 @@ struct PickerState {
     char hoverText[128];
     Vector2 hoverAnchor;
     const SkinDrawFn (*table)[VARIANT_SLOTS];  // the drawings shown: fns in the program
+    int hoverSkin, hoverSlot;                  // the variant under the pointer this frame; -1 when none
+    History history;                           // this run's rejects and restores, for undo and redo
+    AnimClock clock;                           // the drawings' time, paused and stepped by keys
+    bool helpOpen;
+    int loupeSkin, loupeSlot;                  // the variant in the loupe while Space is held; -1 when closed
+    bool dragging;                             // the scrollbar thumb is held
+    int dragGrab;                              // where on the thumb it was taken, from its top
 };
 
-// Scroll offset 0, no tooltip, showing `table`.
+// Scroll offset 0, no tooltip, nothing to undo, the clock running, showing `table`.
 void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
 
 // One frame: read the input, lay out, scroll, paint, act on a click.

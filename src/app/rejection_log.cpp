@@ -1,13 +1,24 @@
 #include "app/rejection_log.h"
 
 #include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/catalogue.h"
+#include "app/platform.h"
 
 static const char kLogName[] = "bad_skins.txt";
 static const char kTempName[] = "bad_skins.txt.tmp";
+static const char kLockName[] = "bad_skins.txt.lock";
+
+bool HoldBadSkins() {
+    long holder = 0;
+    if (PlatformHoldFile(kLockName, &holder) != HOLD_BUSY) return true;
+    char dir[1024];
+    if (!PlatformCurrentDirectory(dir, sizeof dir)) snprintf(dir, sizeof dir, "this directory");
+    char who[48] = "another picker";
+    if (holder > 0) snprintf(who, sizeof who, "another picker (process %ld)", holder);
+    fprintf(stderr, "skin_picker: %s already uses %s in %s; only one picker may run per log\n", who, kLogName, dir);
+    return false;
+}
 
 void LoadBadSkins() {
     FILE *f = fopen(kLogName, "r");
@@ -34,17 +45,18 @@ static bool WriteLog(FILE *f) {
 }
 
 void SaveBadSkins() {
-    // A log this user may not write keeps its content, as it would if it were rewritten in place; a log that can
-    // be written keeps its permissions.
-    struct stat old;
-    const bool exists = stat(kLogName, &old) == 0;
-    if (exists && access(kLogName, W_OK) != 0) return;
-    FILE *f = fopen(kTempName, "w");
+    // A log this user may not write keeps its content, as it would if it were rewritten in place.
+    if (!PlatformMayOverwrite(kLogName)) return;
+    // The temporary file is always a new one, never opened through a link: a leftover from a crash (or
+    // whatever else sits at its name) is removed, never written into.
+    FILE *f = PlatformCreateNewFile(kTempName);
+    if (!f && PlatformRemoveFile(kTempName)) f = PlatformCreateNewFile(kTempName);
     if (!f) return;
-    if (exists && S_ISREG(old.st_mode)) fchmod(fileno(f), old.st_mode & 07777);
+    // A log that can be written keeps its permissions; a new one gets the usual ones.
+    unsigned perm = 0;
+    if (PlatformFilePermissions(kLogName, &perm)) PlatformSetPermissions(f, perm);
     bool ok = WriteLog(f);
-    ok = fflush(f) == 0 && ok;
-    ok = ok && fsync(fileno(f)) == 0;
+    ok = PlatformSyncFile(f) && ok;
     ok = fclose(f) == 0 && ok;
-    if (!ok || rename(kTempName, kLogName) != 0) remove(kTempName);
+    if (!ok || !PlatformReplaceFile(kTempName, kLogName)) PlatformRemoveFile(kTempName);
 }

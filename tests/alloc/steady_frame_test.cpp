@@ -147,3 +147,38 @@ TEST_F(SteadyFrame, HoverAndScrollAllocateNothing) {
         }
     }
 }
+
+// The loupe, the paused marker and the help panel, each held for a while, allocate nothing either.
+TEST_F(SteadyFrame, LoupePauseAndHelpAllocateNothing) {
+    totalVariants = CountVariants(fns);
+    static PickerState st;
+    InitPicker(&st, fns);
+    Input().mouse = {367, 122};
+    PickerFrame(&st);
+    struct Case {
+        const char *name;
+        int pressed;  // in the first frame
+        int held;     // in every frame
+    } cases[] = {
+        {"the loupe", KEY_SPACE, KEY_SPACE},
+        {"paused", KEY_P, 0},
+        {"the help panel", KEY_F1, 0},
+    };
+    for (const Case &c : cases) {
+        SetRecording(false);
+        StartCountingAllocations();
+        for (int i = 0; i < 60; i++) {
+            Input().time += 1.0 / 60.0;
+            Input().keyPressed[c.pressed] = i == 0;
+            if (c.held) Input().keyDown[c.held] = true;
+            PickerFrame(&st);
+        }
+        const long allocations = StopCountingAllocations();
+        SetRecording(true);
+        Input().keyPressed[c.pressed] = false;
+        Input().keyDown[c.held] = false;
+        EXPECT_EQ(allocations, 0) << c.name;
+    }
+    EXPECT_TRUE(st.clock.paused);
+    EXPECT_TRUE(st.helpOpen);
+}

@@ -38,7 +38,7 @@ for c in garbage nul-bytes 10mb-line 100k-lines cr-only utf8-cut; do
     app_alive && pass "$c: running after a click" || fail "$c: the picker died"
     whole_log "$d/bad_skins.txt" && pass "$c: the log was rewritten whole" || fail "$c: log not whole"
     press_key Escape
-    status=$(wait_app)
+    wait_app; status=$APP_STATUS
     [ "$status" = "0" ] && pass "$c: ends with status 0" || fail "$c: status $status"
 done
 finish

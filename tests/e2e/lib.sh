@@ -19,23 +19,29 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
-# A private X server the size of the window, on the first free display number from 70; returns once it answers.
+# A private X server, its screen $1 (default 1920x1080: room for the 1500 x 860 window, which then opens 1:1);
+# returns once it answers. The server picks a free display number itself and reports it, so tests started at the
+# same moment never end up sharing one.
 start_x() {
-    local n=70
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 1500x860x24 -nolisten tcp >/dev/null 2>&1 &
+    local size=${1:-1920x1080}
+    Xvfb -displayfd 7 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 7>"$WORK/display" &
     XVFB_PID=$!
     for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
+    for _ in $(seq 100); do
+        [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     echo "Xvfb did not start"; exit 1
 }
 
-# Starts the picker in directory $1, its output in $1/out.log, and waits for its window; any further arguments
-# are a command that runs the picker (it gets the picker's path as its last argument). A start whose window could
-# not be opened (the picker says so and ends) is tried again, up to three times, for a loaded machine.
+# Starts the picker in directory $1, its output in $1/out.log, and waits for its window to show (the picker shows
+# it once it is sized to the monitor); any further arguments are a command that runs the picker (it gets the
+# picker's path as its last argument). A start whose window could not be opened (the picker says so and ends) is
+# tried again, up to three times, for a loaded machine.
 start_app() {
     local try dir=$1
     shift
@@ -44,7 +50,7 @@ start_app() {
         APP_PID=$!
         WIN=""
         for _ in $(seq 150); do
-            WIN=$(xdotool search --name "Skin Design Picker" 2>/dev/null | head -n 1)
+            WIN=$(xdotool search --onlyvisible --name "Skin Design Picker" 2>/dev/null | head -n 1)
             [ -n "$WIN" ] && break
             kill -0 "$APP_PID" 2>/dev/null || break
             sleep 0.1
@@ -59,18 +65,24 @@ start_app() {
     done
     [ -n "$WIN" ] || { fail "the window did not open"; cat "$dir/out.log"; exit 1; }
     sleep 1.0  # a few frames in
+    # Where the picker placed itself (WIN_X, WIN_Y, WIN_W, WIN_H); then its corner goes to the screen's, so the
+    # tests' screen coordinates are the window's.
+    eval "$(xdotool getwindowgeometry --shell "$WIN" | sed -E 's/^(X|Y|WIDTH|HEIGHT)=/WIN_\1=/;t;d')"
+    WIN_W=$WIN_WIDTH; WIN_H=$WIN_HEIGHT
+    xdotool windowmove "$WIN" 0 0; sleep 0.3
 }
 
-# Waits up to 10 s for the picker to end; prints its status.
+# Waits up to 10 s for the picker to end; its status in APP_STATUS ("running" when it did not end). Call it in
+# this shell, not inside $(...): a subshell cannot collect the status of a picker that ends while it waits.
+APP_STATUS=""
 wait_app() {
-    local status=""
+    APP_STATUS=running
     for _ in $(seq 100); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID"; status=$?; APP_PID=""; echo "$status"; return
+            wait "$APP_PID"; APP_STATUS=$?; APP_PID=""; return
         fi
         sleep 0.1
     done
-    echo "running"
 }
 
 # A click held for a few frames, so the frame loop sees the press.

@@ -49,7 +49,7 @@ want="${HEADER}0 9  Chronovore
 # 3. Escape ends the program with status 0 and writes nothing.
 before=$(md5sum <"$D1/bad_skins.txt"); mtime=$(stat -c %Y.%N "$D1/bad_skins.txt")
 press_key Escape
-status=$(wait_app)
+wait_app; status=$APP_STATUS
 [ "$status" = "0" ] && pass "Escape ends with status 0" || fail "after Escape: $status"
 [ "$(md5sum <"$D1/bad_skins.txt")" = "$before" ] && [ "$(stat -c %Y.%N "$D1/bad_skins.txt")" = "$mtime" ] \
     && pass "nothing written at exit" || fail "the log changed at exit"
@@ -58,7 +58,7 @@ status=$(wait_app)
 D2="$WORK/two"; mkdir -p "$D2"
 start_app "$D2"
 press_key Escape
-status=$(wait_app)
+wait_app; status=$APP_STATUS
 n=$(grep -c "skin_data.txt not found next to the exe — names will be blank" "$D2/out.log")
 [ "$n" = "1" ] && pass "names warning logged once" || fail "names warning logged $n times"
 grep -q "WARNING: skin_data.txt not found" "$D2/out.log" && pass "at warning level" || fail "not at warning level"

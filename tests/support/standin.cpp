@@ -29,6 +29,7 @@ const char *OpName(Op op) {
         "DrawLine", "DrawLineEx", "DrawTriangle", "DrawRing", "DrawRectangle", "DrawRectangleLines",
         "DrawRectangleGradientV", "DrawRectanglePro", "DrawRectangleRounded", "DrawText", "ClearBackground",
         "BeginDrawing", "EndDrawing", "BeginScissorMode", "EndScissorMode",
+        "BeginMode2D", "EndMode2D", "DrawTextEx",
     };
     return names[(int)op];
 }
@@ -55,10 +56,45 @@ void CloseWindow(void) {}
 bool WindowShouldClose(void) { return input.shouldClose; }
 void SetTargetFPS(int) {}
 double GetTime(void) { return input.time; }
-Vector2 GetMousePosition(void) { return input.mouse; }
-bool IsMouseButtonPressed(int button) { return button == MOUSE_BUTTON_LEFT && input.leftPressed; }
+Vector2 GetMousePosition(void) {
+    return {(input.mouse.x + input.mouseOffset.x) * input.mouseScale.x,
+            (input.mouse.y + input.mouseOffset.y) * input.mouseScale.y};
+}
+void SetMouseOffset(int x, int y) { input.mouseOffset = {(float)x, (float)y}; }
+void SetMouseScale(float x, float y) { input.mouseScale = {x, y}; }
+bool IsMouseButtonPressed(int button) {
+    return (button == MOUSE_BUTTON_LEFT && input.leftPressed) || (button == MOUSE_BUTTON_RIGHT && input.rightPressed);
+}
 float GetMouseWheelMove(void) { return input.wheel; }
+int GetScreenWidth(void) { return input.screenW; }
+int GetScreenHeight(void) { return input.screenH; }
+int GetCurrentMonitor(void) { return 0; }
+int GetMonitorWidth(int) { return input.monitorW; }
+int GetMonitorHeight(int) { return input.monitorH; }
+Vector2 GetMonitorPosition(int) { return input.monitorAt; }
+void SetWindowSize(int w, int h) { input.screenW = w; input.screenH = h; }
+void SetWindowPosition(int x, int y) { input.windowX = x; input.windowY = y; }
+void SetWindowMinSize(int w, int h) { input.minW = w; input.minH = h; }
+void ClearWindowState(unsigned int flags) {
+    if (flags & FLAG_WINDOW_HIDDEN) input.hidden = false;
+}
 bool IsKeyDown(int key) { return key >= 0 && key < 512 && input.keyDown[key]; }
+bool IsKeyPressed(int key) { return key >= 0 && key < 512 && input.keyPressed[key]; }
+bool IsKeyPressedRepeat(int key) { return key >= 0 && key < 512 && input.keyRepeat[key]; }
+bool IsMouseButtonDown(int button) { return button == MOUSE_BUTTON_LEFT && input.leftDown; }
+void SetExitKey(int key) { input.exitKey = key; }
+
+// Like raylib's queues, what GetKeyPressed and GetCharPressed hand out is gone until the frame ends.
+static int keysTaken = 0, charsTaken = 0;
+int GetKeyPressed(void) {
+    for (; keysTaken < 512; keysTaken++)
+        if (input.keyPressed[keysTaken]) return keysTaken++;
+    return 0;
+}
+int GetCharPressed(void) {
+    if (charsTaken >= (int)sizeof input.typed || input.typed[charsTaken] == 0) return 0;
+    return (unsigned char)input.typed[charsTaken++];
+}
 
 void TraceLog(int logLevel, const char *text, ...) {
     char buf[512];
@@ -71,12 +107,20 @@ void TraceLog(int logLevel, const char *text, ...) {
 
 // ---- frame -----------------------------------------------------------------------------------------------
 void BeginDrawing(void) { Rec r(Op::BeginDrawing); }
-void EndDrawing(void) { Rec r(Op::EndDrawing); }
+void EndDrawing(void) {
+    Rec r(Op::EndDrawing);
+    keysTaken = charsTaken = 0;
+}
 void ClearBackground(Color c) { Rec(Op::ClearBackground).col(c); }
 void BeginScissorMode(int x, int y, int w, int h) {
     Rec(Op::BeginScissor).a(x, Arg::Keep).a(y, Arg::Keep).a(w, Arg::Keep).a(h, Arg::Keep);
 }
 void EndScissorMode(void) { Rec r(Op::EndScissor); }
+void BeginMode2D(Camera2D cam) {
+    Rec(Op::BeginMode2D).a(cam.offset.x, Arg::Keep).a(cam.offset.y, Arg::Keep).a(cam.target.x, Arg::Keep)
+        .a(cam.target.y, Arg::Keep).a(cam.rotation, Arg::Keep).a(cam.zoom, Arg::Keep);
+}
+void EndMode2D(void) { Rec r(Op::EndMode2D); }
 
 // ---- shapes ----------------------------------------------------------------------------------------------
 void DrawCircle(int x, int y, float radius, Color c) {
@@ -135,6 +179,12 @@ void DrawText(const char *text, int x, int y, int size, Color c) {
     r.a(x, Arg::IX).a(y, Arg::IY).a(size, Arg::ILen).col(c);
     if (recording) r.c.text = text;
 }
+void DrawTextEx(Font, const char *text, Vector2 p, float size, float spacing, Color c) {
+    Rec r(Op::TextEx);
+    r.a(p.x, Arg::X).a(p.y, Arg::Y).a(size, Arg::Len).a(spacing, Arg::Len).col(c);
+    if (recording) r.c.text = text;
+}
+Font GetFontDefault(void) { return Font{}; }
 int MeasureText(const char *text, int fontSize) { return StandinTextWidth(text, fontSize); }
 
 const char *TextFormat(const char *text, ...) {

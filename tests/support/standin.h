@@ -11,6 +11,7 @@ enum class Op {
     Circle, CircleV, CircleLines, CircleGradient, Ellipse, EllipseLines, Line, LineEx, Triangle, Ring,
     Rectangle, RectangleLines, RectangleGradientV, RectanglePro, RectangleRounded, Text,
     ClearBackground, BeginDrawing, EndDrawing, BeginScissor, EndScissor,
+    BeginMode2D, EndMode2D, TextEx,
 };
 
 // How an argument moves when a drawing is scaled about its centre.
@@ -29,7 +30,7 @@ struct Call {
     Arg kind[10] = {};
     int ncol = 0;
     Color col[2] = {};
-    std::string text;          // DrawText only
+    std::string text;          // DrawText and DrawTextEx only
 };
 
 const char *OpName(Op op);
@@ -52,6 +53,22 @@ struct ScriptedInput {
     float wheel = 0.0f;
     bool keyDown[512] = {};
     bool shouldClose = false;
+    // Keys that went down in this frame: IsKeyPressed, and GetKeyPressed in key-code order.
+    bool keyPressed[512] = {};
+    bool keyRepeat[512] = {};     // IsKeyPressedRepeat
+    char typed[16] = {};          // GetCharPressed, one character after another
+    bool leftDown = false;        // IsMouseButtonDown(MOUSE_BUTTON_LEFT)
+    bool rightPressed = false;    // IsMouseButtonPressed(MOUSE_BUTTON_RIGHT)
+    int exitKey = KEY_ESCAPE;     // as SetExitKey last set it
+    // The window and its monitor. SetWindowSize changes the window's size, as the user's resizing does.
+    int screenW = 1500, screenH = 860;
+    int monitorW = 1920, monitorH = 1080;
+    Vector2 monitorAt = {0, 0};
+    int windowX = 0, windowY = 0, minW = 0, minH = 0;
+    bool hidden = true;            // until ClearWindowState(FLAG_WINDOW_HIDDEN)
+    // Set by the program (SetMouseOffset, SetMouseScale); GetMousePosition applies them as raylib does.
+    Vector2 mouseOffset = {0, 0};
+    Vector2 mouseScale = {1, 1};
 };
 ScriptedInput &Input();
 

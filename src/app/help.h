@@ -1,0 +1,10 @@
+// The help panel: every key and click, listed from the binding table.
+#pragma once
+
+// Rows of the panel: a binding and the keys that follow it with no help text of their own, joined by " or ".
+int HelpRowCount();
+// Row `row`'s keys (written into `keys`, at most `size` bytes) and its help text.
+const char *HelpRow(int row, char *keys, int size);
+
+// Dims the view and paints the panel in the middle of the window.
+void PaintHelp();

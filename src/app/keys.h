@@ -1,0 +1,38 @@
+// The key bindings: one table of keys, their modifiers, what they do and the help text that says so. The frame
+// reads its keys from it and the help panel lists it, so the two cannot disagree.
+#pragma once
+
+enum class Action : unsigned char {
+    None,  // a row that only describes: a mouse gesture, or a key the frame or raylib reads itself
+    Undo, Redo, Reject, Restore, Loupe, Pause, StepBack, StepForward, PageUp, PageDown, Top, Bottom, Help,
+};
+
+enum class Trigger : unsigned char {
+    Press,        // once per press
+    PressRepeat,  // once per press, and again while the system repeats the key
+    Held,         // for as long as the key is down
+    Described,    // not read from this table
+};
+
+enum : unsigned char { MOD_NONE = 0, MOD_CTRL = 1, MOD_SHIFT = 2 };
+
+struct Binding {
+    Trigger when;
+    int key;              // raylib key code, or 0
+    int ch;               // a typed character ('?'), for keys whose place differs between layouts; or 0
+    unsigned char mods;   // Ctrl and Shift, matched exactly (for key codes)
+    Action action;
+    const char *input;    // the key or gesture as the help panel names it
+    const char *help;     // what it does; null: a second key for the row above
+};
+
+extern const Binding bindings[];
+extern const int bindingCount;
+
+inline unsigned ActionBit(Action a) { return 1u << (unsigned)a; }
+
+// The actions whose key was pressed (or repeated) this frame, one bit each. Takes this frame's typed characters.
+unsigned ReadPressedActions();
+
+// True while a key bound to `a` is held down.
+bool ActionHeld(Action a);

@@ -1,0 +1,67 @@
+// The few file operations that differ between operating systems: what the log's save and its hold need.
+// One function per operation, each implemented once per system (platform_posix.cpp, platform_windows.cpp);
+// nothing outside those files asks which system it runs on.
+//
+// Every function reports by its return value alone: no errno, no message, no exception. Paths are relative
+// to the working directory or absolute, as the caller gives them.
+#pragma once
+
+#include <stddef.h>
+#include <stdio.h>
+
+// ---------------------------------------------------------------------------------------------------------
+// Saving a file whole: create a new temporary file, write it, flush it to disk, put it in the old one's place
+// ---------------------------------------------------------------------------------------------------------
+
+// Creates `path` as a new, empty regular file and opens it for writing in the C library's text mode.
+// Exclusive: fails when anything already exists at `path` (a file, a directory, a symbolic link, dangling
+// or not), so it never writes through a link and never reuses a file someone else created. The new file gets
+// the permissions a new file gets by default (on POSIX 0666 less the umask). Returns the open file, or null
+// when it could not be created.
+FILE *PlatformCreateNewFile(const char *path);
+
+// Removes what sits at `path` when it is a file or a symbolic link (the link itself, never its target);
+// never removes a directory. True when something was removed.
+bool PlatformRemoveFile(const char *path);
+
+// True when nothing exists at `path`, or when this user may write what is there. False when it exists and
+// may not be written (a read-only file, or one that belongs to someone else).
+bool PlatformMayOverwrite(const char *path);
+
+// The permissions of the regular file at `path`, in a form only PlatformSetPermissions reads (on POSIX the
+// mode bits 07777). False, *perm untouched, when `path` does not name a regular file (absent, a directory...).
+bool PlatformFilePermissions(const char *path, unsigned *perm);
+
+// Gives the open file `f` the permissions `perm` read by PlatformFilePermissions. True on success.
+bool PlatformSetPermissions(FILE *f, unsigned perm);
+
+// Flushes the C library's buffer of `f` and asks the system to put the file's content on disk before it
+// returns. `f` stays open. True when both succeeded.
+bool PlatformSyncFile(FILE *f);
+
+// Puts the closed file `from` in the place of `to` in one step: whoever opens `to` sees either the old file
+// or the new one whole, never a mix and never nothing. `to` may exist (it is replaced) or not. Fails, leaving
+// both as they were, when `to` is a directory. True on success.
+bool PlatformReplaceFile(const char *from, const char *to);
+
+// ---------------------------------------------------------------------------------------------------------
+// Holding a file for the rest of the run: one running picker per log
+// ---------------------------------------------------------------------------------------------------------
+
+enum HoldResult {
+    HOLD_TAKEN,        // this process holds `path` until it ends, however it ends
+    HOLD_BUSY,         // another running process holds it
+    HOLD_UNAVAILABLE,  // it could not be created or locked for another reason (a read-only directory, a link...)
+};
+
+// Takes an exclusive hold on the lock file `path`, creating it when missing (never through a symbolic link),
+// and, once held, records this process's id in it. The system releases the hold when the process ends, even
+// when it is killed, so nothing is left that blocks the next start; the file itself stays (it is never
+// removed, so no two processes can ever hold two different files of that name). Does not wait: returns
+// HOLD_BUSY at once when another process holds it, with that process's id in *holder when the file names one,
+// else 0. *holder is 0 for the other results. Call it once per path; the hold is never given back.
+HoldResult PlatformHoldFile(const char *path, long *holder);
+
+// The working directory as an absolute path into buf (at most cap - 1 bytes, terminated). False, buf[0] = 0,
+// when it cannot be told or does not fit.
+bool PlatformCurrentDirectory(char *buf, size_t cap);
