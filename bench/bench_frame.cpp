@@ -147,7 +147,8 @@ static bool RecordFrame(PickerState *st, CallStream *into) {
     recordInto = into;
     PickerFrame(st);
     recordInto = nullptr;
-    return !into->overflowed && into->length > 0 && into->entry[into->length - 1].op == Op::EndDrawing;
+    return !into->overflowed && unrecordedCalls == 0 && into->length > 0 &&
+           into->entry[into->length - 1].op == Op::EndDrawing;
 }
 
 // Opens the worker's window, side by side with the others on a wide screen so that none covers another.

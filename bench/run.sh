@@ -20,12 +20,15 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_BUILD_BE
 cmake --build "$build" -j 2 >/dev/null
 
 # Every raylib drawing call of the picker and the drawings must pass the recorder of bench_frame, or the
-# replayed floor would leave it out.
+# replayed floor would leave it out. The scaled view's camera and text (BeginMode2D, EndMode2D, DrawTextEx) are
+# not recorded: the measured frame is at the picture's own size, and bench_frame stops if one of them is made
+# while it records. ClearWindowState changes the window, not the picture.
 wrapped="BeginDrawing EndDrawing ClearBackground BeginScissorMode EndScissorMode DrawText DrawCircle DrawCircleV
 DrawCircleLines DrawCircleGradient DrawEllipse DrawEllipseLines DrawLine DrawLineEx DrawTriangle DrawRing
-DrawRectangle DrawRectangleLines DrawRectangleGradientV DrawRectanglePro DrawRectangleRounded"
+DrawRectangle DrawRectangleLines DrawRectangleGradientV DrawRectanglePro DrawRectangleRounded
+BeginMode2D EndMode2D DrawTextEx"
 for sym in $(nm -u "$build"/libpicker_core.a "$build"/libpicker_skins.a | awk '$1 == "U" {print $2}' |
-             grep -E '^(Draw|Begin|End|Clear)' | sort -u); do
+             grep -E '^(Draw|Begin|End|Clear)' | grep -v -x ClearWindowState | sort -u); do
     case " $(echo $wrapped) " in
         *" $sym "*) ;;
         *) echo "run.sh: $sym is called but not recorded by bench_frame; add it there and in bench/CMakeLists.txt" >&2
