@@ -2,11 +2,13 @@
 // first probe named is the reference the others are compared with.
 // Each probe writes four moments to descriptor 3 (first_frame_stamp.cpp): window open, first frame begun, its
 // EndDrawing entered, its swap done. Times count from just before the fork. The probes take turns, the order
-// rotating every round.
+// rotating every round. The processor time the probe used up to its first presented frame (all its threads, user
+// and system) is taken too: on a busy machine it varies far less than the time on the clock.
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@ static long long NowNs() {
 // Milliseconds from the fork to each stamped moment of one run.
 struct Run {
     double windowOpen, frameBegun, endDrawing, presented;
+    double cpu;  // processor time used, ms
 };
 
 // One fresh run of `exe`; false if it sent no stamps, with its wait status in *status.
@@ -47,10 +50,13 @@ static bool StartOnce(const char *exe, Run *run, int *status) {
     for (ssize_t n; got < (int)sizeof buf - 1 && (n = read(fds[0], buf + got, sizeof buf - 1 - got)) > 0;)
         got += (int)n;
     close(fds[0]);
-    waitpid(pid, status, 0);
+    rusage use = {};
+    wait4(pid, status, 0, &use);
     long long s[4];
     if (sscanf(buf, "%lld %lld %lld %lld", &s[0], &s[1], &s[2], &s[3]) != 4) return false;
-    *run = {(s[0] - t0) * 1e-6, (s[1] - t0) * 1e-6, (s[2] - t0) * 1e-6, (s[3] - t0) * 1e-6};
+    const double cpu = (double)(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 +
+                       (double)(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-3;
+    *run = {(s[0] - t0) * 1e-6, (s[1] - t0) * 1e-6, (s[2] - t0) * 1e-6, (s[3] - t0) * 1e-6, cpu};
     return true;
 }
 
@@ -97,19 +103,21 @@ int main(int argc, char **argv) {
         }
     }
     printf("start-up, %d fresh processes each, in rotating order; medians in ms from the fork\n", count);
-    printf("  %-16s %11s %11s %11s %11s | %11s %11s\n", "", "window open", "frame begun", "EndDrawing", "presented",
-           "- first", "1st frame");
+    printf("  %-16s %11s %11s %11s %11s | %11s %11s | %11s %11s\n", "", "window open", "frame begun", "EndDrawing",
+           "presented", "- first", "1st frame", "CPU", "- first");
     for (int p = 0; p < probes; p++) {
         const std::vector<Run> &r = runs[p];
         // Differences taken round by round, so a slow spell of the machine falls on both sides.
         std::vector<Run> paired(count), firstFrame(count);
         for (int k = 0; k < count; k++) {
             paired[k].presented = r[k].presented - runs[0][k].presented;
+            paired[k].cpu = r[k].cpu - runs[0][k].cpu;
             firstFrame[k].presented = r[k].presented - r[k].windowOpen;
         }
-        printf("  %-16s %11.2f %11.2f %11.2f %11.2f | %+11.2f %11.2f\n", BaseName(exe[p]), Median(r, &Run::windowOpen),
-               Median(r, &Run::frameBegun), Median(r, &Run::endDrawing), Median(r, &Run::presented),
-               Median(paired, &Run::presented), Median(firstFrame, &Run::presented));
+        printf("  %-16s %11.2f %11.2f %11.2f %11.2f | %+11.2f %11.2f | %11.2f %+11.2f\n", BaseName(exe[p]),
+               Median(r, &Run::windowOpen), Median(r, &Run::frameBegun), Median(r, &Run::endDrawing),
+               Median(r, &Run::presented), Median(paired, &Run::presented), Median(firstFrame, &Run::presented),
+               Median(r, &Run::cpu), Median(paired, &Run::cpu));
     }
     for (int p = 1; p < probes; p++)
         for (int q = p + 1; q < probes; q++) {
@@ -118,7 +126,7 @@ int main(int argc, char **argv) {
             printf("  %s - %s, presented, round by round: %+.2f\n", BaseName(exe[p]), BaseName(exe[q]),
                    Median(paired, &Run::presented));
         }
-    printf("  (- first: the run's presented time minus the first probe's in the same round; 1st frame: from window\n"
-           "   open to presented)\n");
+    printf("  (- first: the run's presented time, or processor time, minus the first probe's in the same round;\n"
+           "   1st frame: from window open to presented; CPU: processor time up to presented, all threads)\n");
     return 0;
 }

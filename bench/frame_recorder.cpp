@@ -4,6 +4,7 @@
 
 CallStream *recordInto;
 double endDrawingEntered;
+int unrecordedCalls;
 
 double NowMs() {
     timespec ts;
@@ -34,6 +35,23 @@ void __real_DrawRectangleLines(int, int, int, int, Color);
 void __real_DrawRectangleGradientV(int, int, int, int, Color, Color);
 void __real_DrawRectanglePro(Rectangle, Vector2, float, Color);
 void __real_DrawRectangleRounded(Rectangle, float, int, Color);
+
+void __real_BeginMode2D(Camera2D);
+void __real_EndMode2D(void);
+void __real_DrawTextEx(Font, const char *, Vector2, float, float, Color);
+
+void __wrap_BeginMode2D(Camera2D camera) {
+    if (recordInto) unrecordedCalls++;
+    __real_BeginMode2D(camera);
+}
+void __wrap_EndMode2D(void) {
+    if (recordInto) unrecordedCalls++;
+    __real_EndMode2D();
+}
+void __wrap_DrawTextEx(Font font, const char *text, Vector2 at, float size, float spacing, Color c) {
+    if (recordInto) unrecordedCalls++;
+    __real_DrawTextEx(font, text, at, size, spacing, c);
+}
 
 void __wrap_BeginDrawing(void) {
     if (recordInto) Append(recordInto, Op::BeginDrawing);

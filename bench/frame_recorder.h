@@ -6,5 +6,8 @@
 
 extern CallStream *recordInto;  // null: nothing is recorded
 extern double endDrawingEntered;  // monotonic milliseconds, the last time EndDrawing was entered
+// Calls made while recording that the stream cannot hold (the scaled view's camera and its text); a frame at
+// the picture's own size makes none.
+extern int unrecordedCalls;
 
 double NowMs();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the timing programs (build-bench/, option PICKER_BUILD_BENCH) and runs them under a private Xvfb:
 #   bench_draw     each registered variant's drawing at r = 30 into a raylib that only counts calls
-#   bench_frame    the picker's frame at the heaviest scroll position against its raylib calls replayed
-#   bench_startup  start-up to the first presented frame: a bare raylib window, the picker, and a bare window
-#                  showing the picker's first frame from its recorded calls (left by bench_frame)
-# Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs]
+#   bench_frame    the picker's frame at the heaviest scroll position against its raylib calls replayed, with the
+#                  program's allocator settings and with glibc's defaults, each with its peak resident set; then
+#                  frames presented per second with the 60 fps cap at scroll positions across the whole range
+#   bench_startup  start-up to the first presented frame: a bare window showing the picker's first frame from its
+#                  recorded calls (left by bench_frame), the picker, and a bare raylib window
+# Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs] [seconds at each capped position]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,17 +14,21 @@ build="$root/build-bench"
 batches=${1:-40}
 per_batch=${2:-10}
 starts=${3:-15}
+pace=${4:-3}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_BUILD_BENCH=ON -DPICKER_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j 2 >/dev/null
 
 # Every raylib drawing call of the picker and the drawings must pass the recorder of bench_frame, or the
-# replayed floor would leave it out.
+# replayed floor would leave it out. The scaled view's camera and text (BeginMode2D, EndMode2D, DrawTextEx) are
+# not recorded: the measured frame is at the picture's own size, and bench_frame stops if one of them is made
+# while it records. ClearWindowState changes the window, not the picture.
 wrapped="BeginDrawing EndDrawing ClearBackground BeginScissorMode EndScissorMode DrawText DrawCircle DrawCircleV
 DrawCircleLines DrawCircleGradient DrawEllipse DrawEllipseLines DrawLine DrawLineEx DrawTriangle DrawRing
-DrawRectangle DrawRectangleLines DrawRectangleGradientV DrawRectanglePro DrawRectangleRounded"
+DrawRectangle DrawRectangleLines DrawRectangleGradientV DrawRectanglePro DrawRectangleRounded
+BeginMode2D EndMode2D DrawTextEx"
 for sym in $(nm -u "$build"/libpicker_core.a "$build"/libpicker_skins.a | awk '$1 == "U" {print $2}' |
-             grep -E '^(Draw|Begin|End|Clear)' | sort -u); do
+             grep -E '^(Draw|Begin|End|Clear)' | grep -v -x ClearWindowState | sort -u); do
     case " $(echo $wrapped) " in
         *" $sym "*) ;;
         *) echo "run.sh: $sym is called but not recorded by bench_frame; add it there and in bench/CMakeLists.txt" >&2
@@ -30,10 +36,12 @@ for sym in $(nm -u "$build"/libpicker_core.a "$build"/libpicker_skins.a | awk '$
     esac
 done
 
-# A private X server on the first free display from :40.
+# A private X server on the first free display from :40, wide enough for bench_frame's four windows side by side
+# (none covers another), with the pointer, which starts at the screen's centre, over none of the program's two,
+# and tall enough for the picker to open at full size.
 display=40
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 6040x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 work=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -49,9 +57,10 @@ echo "== variant drawings at r = 30, our arithmetic only (time per drawing; call
 "$build/bench/bench_draw" --benchmark_min_time=0.05s 2>/dev/null | grep -v -E '^(-+|Run on|CPU Caches|  L[0-9]|Load Average|\*\*\*)' || true
 echo
 echo "== frame, medians of single frames (DISPLAY $DISPLAY)"
-"$build/bench/bench_frame" "$batches" "$per_batch"
+"$build/bench/bench_frame" "$batches" "$per_batch" "$pace"
+echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== start-up"
-"$build/bench/bench_startup" "$starts" "$build/bench/startup_bare" "$build/bench/startup_picker" \
-    "$build/bench/startup_replay"
+"$build/bench/bench_startup" "$starts" "$build/bench/startup_replay" "$build/bench/startup_picker" \
+    "$build/bench/startup_bare"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

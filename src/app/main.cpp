@@ -1,6 +1,7 @@
 // Skin Design Picker: the command line, start-up, then either a contact sheet or the window and its frame loop.
 #include <stdio.h>
 
+#include "app/allocator.h"
 #include "app/catalogue.h"
 #include "app/options.h"
 #include "app/picker.h"
@@ -12,6 +13,7 @@
 #include "raylib.h"
 
 int main(int argc, char **argv) {
+    SetUpAllocator();
     Options opt;
     ParseOptions(argc, argv, &opt);
     if (opt.action == Action::Error) {

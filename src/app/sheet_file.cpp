@@ -1,11 +1,15 @@
 // The contact sheet rendered off screen and written to its file. Apart from the rest of the sheet because it
 // needs a real window and the graphics driver.
-#include <GL/gl.h>
 #include <stdio.h>
 
 #include "app/platform.h"
 #include "app/sheet.h"
 #include "raylib.h"
+
+// The one query of the graphics driver the sheet needs, declared here: the system's GL header drags in
+// windows.h on Windows, whose Rectangle and CloseWindow collide with raylib's.
+extern "C" void glGetIntegerv(unsigned int pname, int *data);
+static const unsigned int kGlMaxTextureSize = 0x0D33;
 
 // ---------------------------------------------------------------------------------------------------------
 // Writing the file whole
@@ -53,8 +57,8 @@ static bool WriteWhole(const char *path, const unsigned char *data, int size) {
 static unsigned char *RenderSheetPng(SheetSet set, float t, int radius, int *size) {
     SheetLayout L;
     PlanSheet(set, radius, t, fns, bad, &L);
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    int maxSize = 0;
+    glGetIntegerv(kGlMaxTextureSize, &maxSize);
     if (L.width > maxSize || L.height > maxSize) {
         fprintf(stderr, "skin_picker: the sheet would be %d x %d pixels, more than this graphics driver draws "
                         "(%d); try a smaller --radius\n", L.width, L.height, (int)maxSize);

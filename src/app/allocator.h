@@ -1,0 +1,6 @@
+// The C library's allocator, set up before anything allocates in earnest.
+#pragma once
+
+// Keeps the memory the GL driver frees and takes again every frame mapped, where the C library allows it;
+// does nothing elsewhere. Called once, first thing in main.
+void SetUpAllocator();
