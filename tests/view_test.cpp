@@ -171,6 +171,27 @@ protected:
         }
         return out;
     }
+    static bool IsText(const Call &c) { return c.op == Op::Text || c.op == Op::TextEx; }
+    // The calls without text and without the boxes fitted to a text (a box and its outline right before it),
+    // which follow the text's size in the window.
+    static std::vector<Call> WithoutText(const std::vector<Call> &calls) {
+        std::vector<Call> out;
+        for (const Call &c : calls) {
+            if (IsText(c)) {
+                if (!out.empty() && out.back().op == Op::RectangleLines) out.pop_back();
+                if (!out.empty() && out.back().op == Op::Rectangle) out.pop_back();
+                continue;
+            }
+            out.push_back(c);
+        }
+        return out;
+    }
+    static std::vector<Call> TextsOf(const std::vector<Call> &calls) {
+        std::vector<Call> out;
+        for (const Call &c : calls)
+            if (IsText(c)) out.push_back(c);
+        return out;
+    }
     static void ExpectSameCalls(const std::vector<Call> &got, const std::vector<Call> &want, const char *what) {
         ASSERT_EQ(got.size(), want.size()) << what;
         for (size_t i = 0; i < got.size(); i++) {
@@ -232,9 +253,17 @@ TEST_F(ScaledPicker, AtAnyScaleTheFramePaintsTheSamePictureThroughTheView) {
         EXPECT_EQ(own[5].op, Op::EndMode2D) << what;
         EXPECT_EQ(calls[calls.size() - 2].op, Op::EndMode2D) << what;
 
-        // Everything else exactly as at 1:1: the pointer reached the same preview, the tooltip clamped alike.
-        ExpectSameCalls(Without(calls, {Op::BeginMode2D, Op::EndMode2D, Op::BeginScissor, Op::EndScissor}), plain,
-                        what.c_str());
+        // Everything else exactly as at 1:1: the pointer reached the same preview and hovers it. Texts are
+        // drawn at the window's own pixels: the same words in the same colours, in the same order.
+        const std::vector<Call> rest =
+            Without(calls, {Op::BeginMode2D, Op::EndMode2D, Op::BeginScissor, Op::EndScissor});
+        ExpectSameCalls(WithoutText(rest), WithoutText(plain), what.c_str());
+        const std::vector<Call> texts = TextsOf(rest), plainTexts = TextsOf(plain);
+        ASSERT_EQ(texts.size(), plainTexts.size()) << what;
+        for (size_t i = 0; i < texts.size(); i++) {
+            EXPECT_EQ(texts[i].text, plainTexts[i].text) << what;
+            EXPECT_TRUE(SameColor(texts[i].col[0], plainTexts[i].col[0])) << what << ": " << texts[i].text;
+        }
     }
 }
 
