@@ -1,10 +1,14 @@
 # make run  : set up, build and open the picker (picks are kept in ./bad_skins.txt)
 # make test : set up (with the test tools), build and run the whole suite
 # make bench: build the timing programs (build-bench/) and run them under a private Xvfb
+# make windows     : cross-build skin_picker.exe and pack dist/skin_picker-<version>-windows-x86_64.zip
+# make test-windows: cross-build the tests too and run them under Wine (the program in a window under Xvfb)
 BUILD ?= build
+WINBUILD ?= build-win
 JOBS  ?= $(shell nproc)
+WINCONF = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitized bench build setup setup-test clean
+.PHONY: run test test-sanitized bench build setup setup-test clean windows test-windows
 
 run: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -30,6 +34,20 @@ test-sanitized:
 bench: setup-test
 	bash bench/run.sh
 
+windows:
+	@bash scripts/setup.sh --windows
+	@cmake -S . -B $(WINBUILD) $(WINCONF) -DPICKER_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(WINBUILD) -j $(JOBS) --target package_zip
+
+# Wine's server is kept up through the run (the test programs start faster) and stopped after it.
+test-windows:
+	@bash scripts/setup.sh --windows --test
+	@cmake -S . -B $(WINBUILD) $(WINCONF) -DPICKER_BUILD_TESTS=ON >/dev/null
+	@cmake --build $(WINBUILD) -j $(JOBS)
+	@cmake --build $(WINBUILD) -j $(JOBS) --target package_zip
+	cd $(WINBUILD) && { ctest --output-on-failure; status=$$?; \
+	  WINEPREFIX=$$PWD/wine-unit wineserver -k 2>/dev/null; exit $$status; }
+
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -41,4 +59,4 @@ setup-test:
 	@bash scripts/setup.sh --test
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINBUILD)

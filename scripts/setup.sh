@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the picker needs to build (and, with --test, to test), then builds raylib 6.0 and GLFW 3.4
 # from Debian's source packages into .deps/prefix unless a system raylib 6.0 is present.
+# With --windows it installs the MinGW-w64 cross compiler and Wine instead, and builds the same GLFW and raylib
+# (and, with --test as well, GoogleTest) for 64-bit Windows into .deps/prefix-win.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
 
@@ -8,7 +10,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 deps="$root/.deps"
 prefix="$deps/prefix"
 want_test=0
-[ "${1:-}" = "--test" ] && want_test=1
+want_windows=0
+for arg in "$@"; do
+    case $arg in
+        --test) want_test=1 ;;
+        --windows) want_windows=1 ;;
+        *) printf 'setup: unknown option %s (known: --test, --windows)\n' "$arg" >&2; exit 2 ;;
+    esac
+done
 
 say() { printf 'setup: %s\n' "$*"; }
 die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
@@ -17,6 +26,9 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
       libxcursor-dev libxi-dev libxext-dev libgtest-dev"
 [ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev"
+# The Windows build: the cross compiler (GCC with POSIX threads), Wine to run what it builds, zip for the
+# package, GoogleTest's sources for the cross-built unit tests. About 1.1 GB installed.
+[ "$want_windows" = 1 ] && pkgs="$pkgs g++-mingw-w64-x86-64-posix wine wine64 zip googletest"
 
 missing=""
 for p in $pkgs; do
@@ -34,7 +46,7 @@ if [ -n "$missing" ]; then
     apt-get install -y -qq --no-install-recommends $missing >/dev/null
 fi
 
-# 2. raylib 6.0 ----------------------------------------------------------------------------------------------
+# 2. Where the libraries come from ------------------------------------------------------------------------
 system_raylib_ok() {
     local d
     d=$(mktemp -d)
@@ -43,58 +55,109 @@ system_raylib_ok() {
     rm -rf "$d"; return 1
 }
 
-if [ -f "$prefix/.done" ]; then
-    exit 0
-fi
-if system_raylib_ok; then
-    say "using the system raylib 6.0"
-    exit 0
-fi
-
-say "building GLFW 3.4 and raylib 6.0 into .deps/prefix (once, about a minute)"
-work="$deps/work"
-rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-
-# A private apt configuration with deb-src lines for the suites that carry the two source packages, built
-# from the archive address this machine's apt already uses. The system's apt setup is left untouched.
-uri=$({ cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true; } \
-      | grep -E '^(URIs:|deb )' | grep -v -i -E 'security|nodesource|cloud' | sed -E 's/^URIs:[[:space:]]*//; s/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//; s/[[:space:]].*$//' | head -n 1 || true)
-[ -n "$uri" ] || die "found no Debian archive address in /etc/apt sources"
-keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-cat >"$work/apt/sources.list" <<SRC
+# Fetches the GLFW 3.4 and raylib 6.0 source packages into $1/src, through a private apt configuration with
+# deb-src lines for the suites that carry them, built from the archive address this machine's apt already uses
+# (signatures checked against Debian's keyring). The system's apt setup is left untouched.
+# Sets glfw_src and raylib_src to the unpacked trees.
+fetch_sources() {
+    local work=$1 uri keyring raylib_ver
+    mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+    uri=$({ cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true; } \
+          | grep -E '^(URIs:|deb )' | grep -v -i -E 'security|nodesource|cloud' | sed -E 's/^URIs:[[:space:]]*//; s/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//; s/[[:space:]].*$//' | head -n 1 || true)
+    [ -n "$uri" ] || die "found no Debian archive address in /etc/apt sources"
+    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    cat >"$work/apt/sources.list" <<SRC
 deb-src [signed-by=$keyring] $uri trixie main
 deb-src [signed-by=$keyring] $uri forky main
 deb-src [signed-by=$keyring] $uri sid main
 SRC
-aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
-         -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-         -o "Dir::State::status=/var/lib/dpkg/status" -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
-apt-get "${aptopts[@]}" -qq update || die "could not read the source package lists"
+    local aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
+                 -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+                 -o "Dir::State::status=/var/lib/dpkg/status" -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
+    apt-get "${aptopts[@]}" -qq update || die "could not read the source package lists"
 
-cd "$work/src"
-apt-get "${aptopts[@]}" -qq source "glfw3=3.4-3" >/dev/null || die "could not fetch the GLFW 3.4 source package"
-raylib_ver=$(apt-cache "${aptopts[@]}" showsrc raylib 2>/dev/null | awk '/^Version: 6\.0/ {print $2}' | sort -V | tail -n 1)
-[ -n "$raylib_ver" ] || die "no raylib 6.0 source package in the lists"
-apt-get "${aptopts[@]}" -qq source "raylib=$raylib_ver" >/dev/null || die "could not fetch the raylib source package"
+    cd "$work/src"
+    apt-get "${aptopts[@]}" -qq source "glfw3=3.4-3" >/dev/null || die "could not fetch the GLFW 3.4 source package"
+    raylib_ver=$(apt-cache "${aptopts[@]}" showsrc raylib 2>/dev/null | awk '/^Version: 6\.0/ {print $2}' | sort -V | tail -n 1)
+    [ -n "$raylib_ver" ] || die "no raylib 6.0 source package in the lists"
+    apt-get "${aptopts[@]}" -qq source "raylib=$raylib_ver" >/dev/null || die "could not fetch the raylib source package"
 
-glfw_src=$(find . -maxdepth 1 -type d -name 'glfw3-*' | head -n 1)
-raylib_src=$(find . -maxdepth 1 -type d -name 'raylib-*' | head -n 1)
-[ -n "$glfw_src" ] && [ -n "$raylib_src" ] || die "source packages did not unpack"
+    glfw_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'glfw3-*' | head -n 1)")
+    raylib_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'raylib-*' | head -n 1)")
+    [ -d "$glfw_src" ] && [ -d "$raylib_src" ] || die "source packages did not unpack"
+    cd "$root"
+}
 
-jobs=$(nproc)
-cmake -S "$glfw_src" -B "$work/glfw-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-      -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_X11=ON -DGLFW_BUILD_TESTS=OFF \
-      -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_DOCS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
-cmake --build "$work/glfw-build" -j "$jobs" >/dev/null
-cmake --install "$work/glfw-build" >/dev/null
+# 2. raylib 6.0 for Linux --------------------------------------------------------------------------------------
+build_linux() {
+    if [ -f "$prefix/.done" ]; then
+        return 0
+    fi
+    if system_raylib_ok; then
+        say "using the system raylib 6.0"
+        return 0
+    fi
 
-cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-      -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF \
-      -DPLATFORM=Desktop -DGLFW_BUILD_WAYLAND=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
-cmake --build "$work/raylib-build" -j "$jobs" >/dev/null
-cmake --install "$work/raylib-build" >/dev/null
+    say "building GLFW 3.4 and raylib 6.0 into .deps/prefix (once, about a minute)"
+    local work="$deps/work" jobs
+    rm -rf "$work" "$prefix"
+    fetch_sources "$work"
 
-rm -rf "$work"
-touch "$prefix/.done"
-say "raylib 6.0 ready in .deps/prefix"
+    jobs=$(nproc)
+    cmake -S "$glfw_src" -B "$work/glfw-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+          -DBUILD_SHARED_LIBS=OFF -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_X11=ON -DGLFW_BUILD_TESTS=OFF \
+          -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_DOCS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+    cmake --build "$work/glfw-build" -j "$jobs" >/dev/null
+    cmake --install "$work/glfw-build" >/dev/null
+
+    cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+          -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF \
+          -DPLATFORM=Desktop -DGLFW_BUILD_WAYLAND=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+    cmake --build "$work/raylib-build" -j "$jobs" >/dev/null
+    cmake --install "$work/raylib-build" >/dev/null
+
+    rm -rf "$work"
+    touch "$prefix/.done"
+    say "raylib 6.0 ready in .deps/prefix"
+}
+
+# 3. GLFW 3.4, raylib 6.0 and GoogleTest for Windows --------------------------------------------------------
+# The same source packages, cross-compiled with the toolchain file into their own prefix and work directory.
+build_windows() {
+    local wprefix="$deps/prefix-win" work="$deps/work-win" jobs
+    local cross=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
+                 -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF)
+    jobs=$(nproc)
+    if [ ! -f "$wprefix/.done" ]; then
+        say "building GLFW 3.4 and raylib 6.0 for Windows into .deps/prefix-win (once, about a minute)"
+        rm -rf "$work" "$wprefix"
+        fetch_sources "$work"
+        cmake -S "$glfw_src" -B "$work/glfw-build" "${cross[@]}" -DGLFW_BUILD_TESTS=OFF \
+              -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_DOCS=OFF >/dev/null
+        cmake --build "$work/glfw-build" -j "$jobs" >/dev/null
+        cmake --install "$work/glfw-build" >/dev/null
+        cmake -S "$raylib_src" -B "$work/raylib-build" "${cross[@]}" -DUSE_EXTERNAL_GLFW=ON \
+              -DBUILD_EXAMPLES=OFF -DPLATFORM=Desktop >/dev/null
+        cmake --build "$work/raylib-build" -j "$jobs" >/dev/null
+        cmake --install "$work/raylib-build" >/dev/null
+        rm -rf "$work"
+        touch "$wprefix/.done"
+        say "Windows raylib 6.0 ready in .deps/prefix-win"
+    fi
+    if [ "$want_test" = 1 ] && [ ! -f "$wprefix/.gtest-done" ]; then
+        say "building GoogleTest for Windows into .deps/prefix-win"
+        rm -rf "$work"
+        cmake -S /usr/src/googletest -B "$work/gtest-build" "${cross[@]}" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
+              >/dev/null
+        cmake --build "$work/gtest-build" -j "$jobs" >/dev/null
+        cmake --install "$work/gtest-build" >/dev/null
+        rm -rf "$work"
+        touch "$wprefix/.gtest-done"
+    fi
+}
+
+if [ "$want_windows" = 1 ]; then
+    build_windows
+else
+    build_linux
+fi

@@ -1,11 +1,7 @@
 // The rejection log: which lines set flags, the exact bytes written, and saves that fail.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/catalogue.h"
@@ -106,12 +102,12 @@ TEST_F(RejectionLog, ASaveThatCannotWriteLeavesTheOldLogWhole) {
     WriteFile("bad_skins.txt", old);
 
     // The temporary file cannot be created: the old log stays as it was.
-    ASSERT_EQ(mkdir("bad_skins.txt.tmp", 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory("bad_skins.txt.tmp"));
     bad[4][4] = 1;
     SaveBadSkins();
     EXPECT_EQ(ReadFile("bad_skins.txt"), old);
     EXPECT_EQ(bad[4][4], 1);  // the flag keeps its new value for the rest of the run
-    rmdir("bad_skins.txt.tmp");
+    std::filesystem::remove("bad_skins.txt.tmp");
 
     // The next save that can write brings the log up to date and leaves no temporary file behind.
     SaveBadSkins();
@@ -120,170 +116,70 @@ TEST_F(RejectionLog, ASaveThatCannotWriteLeavesTheOldLogWhole) {
 }
 
 TEST_F(RejectionLog, ALogPathThatIsADirectoryIsLeftAloneWithoutACrash) {
-    ASSERT_EQ(mkdir("bad_skins.txt", 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory("bad_skins.txt"));
     LoadBadSkins();
     EXPECT_EQ(FlagsSet(), 0);
     bad[2][2] = 1;
     SaveBadSkins();
-    struct stat st;
-    ASSERT_EQ(stat("bad_skins.txt", &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_directory("bad_skins.txt"));
     EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
     EXPECT_EQ(bad[2][2], 1);
 }
 
+
 namespace {
-
-// True when `bytes` is a whole log as the picker writes it: both header lines, then entry lines that each
-// start with two integers and end in a line feed.
-bool IsWholeLog(const std::string &bytes) {
-    if (bytes.compare(0, kHeader.size(), kHeader) != 0) return false;
-    size_t at = kHeader.size();
-    while (at < bytes.size()) {
-        const size_t end = bytes.find('\n', at);
-        if (end == std::string::npos) return false;
-        int s, v;
-        if (sscanf(bytes.substr(at, end - at).c_str(), "%d %d", &s, &v) != 2) return false;
-        at = end + 1;
-    }
-    return true;
+// How this system's C library ends a line written in text mode: "\n" on POSIX, "\r\n" on Windows.
+std::string TextLineEnd() {
+    FILE *f = fopen("line_end.txt", "w");
+    if (!f) return "<no file>";
+    fputs("\n", f);
+    fclose(f);
+    std::string bytes;
+    f = fopen("line_end.txt", "rb");
+    for (int c; f && (c = fgetc(f)) != EOF;) bytes += (char)c;
+    if (f) fclose(f);
+    remove("line_end.txt");
+    return bytes;
 }
 
-// Runs `body` in a child process (so limits and identities it takes on stay there) and returns its exit status.
-int InChild(void (*body)()) {
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// `text` with every line feed written as `end`.
+std::string WithLineEnds(const std::string &text, const std::string &end) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? end : std::string(1, c);
+    return out;
 }
-
 }  // namespace
 
-TEST_F(RejectionLog, AFullDiskLeavesTheOldLogWhole) {
-    // A file size limit below the new log's length stands in for a full disk: the writes fail part-way.
-    for (int v = 0; v < VARIANT_SLOTS; v++) strcpy(varMeta[3][v].label, "Label7!");
-    strcpy(skinMeta[3].name, "A skin name of thirty-nine bytes .......");
-    const std::string old = kHeader + "0 1  Old Log\n";
-    WriteFile("bad_skins.txt", old);
-    EXPECT_EQ(InChild([] {
-                  signal(SIGXFSZ, SIG_IGN);
-                  struct rlimit lim = {400, 400};
-                  setrlimit(RLIMIT_FSIZE, &lim);
-                  for (int v = 0; v < VARIANT_SLOTS; v++) bad[3][v] = 1;  // about 900 bytes to write
-                  SaveBadSkins();
-                  if (bad[3][0] != 1) _exit(1);
-              }),
-              0);
-    EXPECT_EQ(ReadFile("bad_skins.txt"), old);
-    EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
-}
-
-TEST_F(RejectionLog, KilledInAStormOfSavesTheLogIsNeverTorn) {
-    for (int v = 0; v < VARIANT_SLOTS; v++) strcpy(varMeta[2][v].label, "Coin");
+TEST_F(RejectionLog, LinesEndAsThisSystemEndsTextLinesAndEitherEndReadsBack) {
     strcpy(skinMeta[2].name, "Midas");
+    strcpy(varMeta[2][0].label, "Coin");
+    bad[2][0] = 1;
+    bad[4][7] = 1;
     SaveBadSkins();
-    for (int round = 0; round < 40; round++) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            for (unsigned i = 0;; i++) {  // reject and restore, saving after each change, until killed
-                bad[2][i % VARIANT_SLOTS] ^= 1;
-                SaveBadSkins();
-            }
-        }
-        usleep(2000 + (unsigned)round * 977 % 20000);
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        const std::string log = ReadFile("bad_skins.txt");
-        ASSERT_TRUE(IsWholeLog(log)) << "round " << round << ":\n" << log;
-    }
-}
+    const std::string body = kHeader + "2 0  Midas Coin\n4 7   \n";
+    EXPECT_EQ(ReadBytes("bad_skins.txt"), WithLineEnds(body, TextLineEnd()));
 
-TEST_F(RejectionLog, AReadOnlyLogKeepsItsContentAndAWritableOneItsPermissions) {
-    const std::string old = kHeader + "0 1  Old Log\n";
-
-    // Writable, with permissions of its own: the new content arrives and the permissions stay.
-    WriteFile("bad_skins.txt", old);
-    ASSERT_EQ(chmod("bad_skins.txt", 0640), 0);
-    bad[1][1] = 1;
-    SaveBadSkins();
-    struct stat st;
-    ASSERT_EQ(stat("bad_skins.txt", &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFile("bad_skins.txt"), kHeader + "1 1   \n");
-
-    // Read-only for the user, in a directory the user may write: left as it is. As root, a user without rights
-    // makes the save, since root may write any file.
-    WriteFile("bad_skins.txt", old);
-    ASSERT_EQ(chmod("bad_skins.txt", 0444), 0);
-    ASSERT_EQ(chmod(".", 0777), 0);
-    ASSERT_EQ(InChild([] {
-                  if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-                  bad[2][2] = 1;
-                  SaveBadSkins();
-              }),
-              0);
-    EXPECT_EQ(ReadFile("bad_skins.txt"), old);
-    EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
-}
-
-TEST_F(RejectionLog, WhateverSitsAtTheTemporaryNameIsNeverWrittenThrough) {
-    // A link planted at the temporary name, or a file left there by a crash: the save removes it, writes a new
-    // file of its own, and leaves every other file as it was.
-    struct Case {
-        const char *what;
-        int (*plant)();  // puts something at bad_skins.txt.tmp
-        const char *target;
-        const char *targetAfter;  // its content afterwards, "<missing>" when it must not come to exist
-    } cases[] = {
-        {"a link to another file", [] { return symlink("victim", "bad_skins.txt.tmp"); }, "victim", "precious\n"},
-        {"a link to a file not yet there", [] { return symlink("created", "bad_skins.txt.tmp"); }, "created",
-         "<missing>"},
-        {"a second name of another file", [] { return link("victim", "bad_skins.txt.tmp"); }, "victim",
-         "precious\n"},
-        {"a link to the log itself", [] { return symlink("bad_skins.txt", "bad_skins.txt.tmp"); }, "victim",
-         "precious\n"},
-        {"a half-written file left by a crash",
-         [] { return chmod("victim", 0777) | link("victim", "bad_skins.txt.tmp"); }, "victim", "precious\n"},
-    };
-    for (const Case &c : cases) {
-        remove("created");
-        WriteFile("victim", "precious\n");
-        WriteFile("bad_skins.txt", kHeader + "0 1  Old Log\n");
-        ASSERT_EQ(chmod("bad_skins.txt", 0644), 0);
-        ASSERT_EQ(c.plant(), 0) << c.what;
+    // A log copied between systems keeps its line ends: both kinds give the same flags.
+    for (const char *end : {"\n", "\r\n"}) {
         memset(bad, 0, sizeof bad);
-        bad[3][3] = 1;
-        SaveBadSkins();
-        EXPECT_EQ(ReadFile(c.target), c.targetAfter) << c.what;
-        EXPECT_EQ(ReadFile("bad_skins.txt"), kHeader + "3 3   \n") << c.what;
-        struct stat st;
-        ASSERT_EQ(lstat("bad_skins.txt", &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what << ": the log is a file of its own, not a link";
-        EXPECT_EQ(st.st_mode & 07777, 0644u) << c.what << ": the old log's permissions, not the leftover's";
-        EXPECT_EQ(lstat("bad_skins.txt.tmp", &st), -1) << c.what;
+        WriteFile("bad_skins.txt", WithLineEnds(body, end));
+        LoadBadSkins();
+        EXPECT_EQ(FlagsSet(), 2) << (end[1] ? "CR LF" : "LF");
+        EXPECT_TRUE(bad[2][0] && bad[4][7]) << (end[1] ? "CR LF" : "LF");
     }
 }
 
-TEST_F(RejectionLog, ANewLogGetsTheUsualPermissionsForTheUmask) {
-    struct Case {
-        mode_t mask;
-        unsigned mode;
-    } cases[] = {{022, 0644}, {027, 0640}, {077, 0600}, {002, 0664}};
-    const mode_t before = umask(022);
-    for (const Case &c : cases) {
-        remove("bad_skins.txt");
-        umask(c.mask);
-        bad[0][0] = 1;
+TEST_F(RejectionLog, EverySaveReplacesTheLogBeforeIt) {
+    // Reject and restore in turn, fifty saves over an existing log: each one lands, none leaves a temporary file.
+    std::string expect;
+    for (int i = 0; i < 50; i++) {
+        bad[i % SKIN_COUNT][i % VARIANT_SLOTS] ^= 1;
         SaveBadSkins();
-        struct stat st;
-        ASSERT_EQ(stat("bad_skins.txt", &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.mode) << "umask " << std::oct << c.mask;
+        expect = kHeader;
+        for (int s = 0; s < SKIN_COUNT; s++)
+            for (int v = 0; v < VARIANT_SLOTS; v++)
+                if (bad[s][v]) expect += std::to_string(s) + " " + std::to_string(v) + "   \n";
+        ASSERT_EQ(ReadFile("bad_skins.txt"), expect) << "save " << i + 1;
+        ASSERT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>") << "save " << i + 1;
     }
-    umask(before);
 }

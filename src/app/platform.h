@@ -45,6 +45,15 @@ bool PlatformSyncFile(FILE *f);
 bool PlatformReplaceFile(const char *from, const char *to);
 
 // ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+// Shows one line that ends the program's start (`line`, without a line feed) where the user will see it: on
+// the standard error output, and on Windows, for a program started without one (a double-click), also in a
+// message box titled `title`, which returns once the user has closed it.
+void PlatformTellUser(const char *title, const char *line);
+
+// ---------------------------------------------------------------------------------------------------------
 // Holding a file for the rest of the run: one running picker per log
 // ---------------------------------------------------------------------------------------------------------
 
@@ -65,3 +74,13 @@ HoldResult PlatformHoldFile(const char *path, long *holder);
 // The working directory as an absolute path into buf (at most cap - 1 bytes, terminated). False, buf[0] = 0,
 // when it cannot be told or does not fit.
 bool PlatformCurrentDirectory(char *buf, size_t cap);
+
+// ---------------------------------------------------------------------------------------------------------
+// Starting elsewhere, and writing a picture
+// ---------------------------------------------------------------------------------------------------------
+
+// Makes `dir` the working directory. False, nothing changed, when it does not exist or cannot be entered.
+bool PlatformChangeDirectory(const char *dir);
+
+// As PlatformCreateNewFile, but opened in binary mode: the bytes written are the bytes stored.
+FILE *PlatformCreateNewBinaryFile(const char *path);

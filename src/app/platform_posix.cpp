@@ -54,6 +54,12 @@ bool PlatformSyncFile(FILE *f) { return fflush(f) == 0 && fsync(fileno(f)) == 0;
 bool PlatformReplaceFile(const char *from, const char *to) { return rename(from, to) == 0; }
 
 // ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+void PlatformTellUser(const char *, const char *line) { fprintf(stderr, "%s\n", line); }
+
+// ---------------------------------------------------------------------------------------------------------
 // Holding a file
 // ---------------------------------------------------------------------------------------------------------
 
@@ -104,3 +110,12 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
     buf[0] = '\0';
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Starting elsewhere, and writing a picture
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformChangeDirectory(const char *dir) { return chdir(dir) == 0; }
+
+// Text and binary mode are the same here.
+FILE *PlatformCreateNewBinaryFile(const char *path) { return PlatformCreateNewFile(path); }

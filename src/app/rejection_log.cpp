@@ -16,7 +16,10 @@ bool HoldBadSkins() {
     if (!PlatformCurrentDirectory(dir, sizeof dir)) snprintf(dir, sizeof dir, "this directory");
     char who[48] = "another picker";
     if (holder > 0) snprintf(who, sizeof who, "another picker (process %ld)", holder);
-    fprintf(stderr, "skin_picker: %s already uses %s in %s; only one picker may run per log\n", who, kLogName, dir);
+    char line[1200];
+    snprintf(line, sizeof line, "skin_picker: %s already uses %s in %s; only one picker may run per log", who,
+             kLogName, dir);
+    PlatformTellUser("Skin Design Picker", line);
     return false;
 }
 

@@ -39,9 +39,9 @@ start_x() {
 }
 
 # Starts the picker in directory $1, its output in $1/out.log, and waits for its window to show (the picker shows
-# it once it is sized to the monitor); any further arguments are a command that runs the picker (it gets the
-# picker's path as its last argument). A start whose window could not be opened (the picker says so and ends) is
-# tried again, up to three times, for a loaded machine.
+# it once it is sized to the monitor), up to $START_WAIT seconds (15 by default); any further arguments are a
+# command that runs the picker (it gets the picker's path as its last argument). A start whose window could not be
+# opened (the picker says so and ends) is tried again, up to three times, for a loaded machine.
 start_app() {
     local try dir=$1
     shift
@@ -49,7 +49,7 @@ start_app() {
         (cd "$dir" && exec "$@" "$EXE" >"$dir/out.log" 2>&1) &
         APP_PID=$!
         WIN=""
-        for _ in $(seq 150); do
+        for _ in $(seq $((${START_WAIT:-15} * 10))); do
             WIN=$(xdotool search --onlyvisible --name "Skin Design Picker" 2>/dev/null | head -n 1)
             [ -n "$WIN" ] && break
             kill -0 "$APP_PID" 2>/dev/null || break

@@ -5,17 +5,28 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
 
 inline void EnterFuzzDir() {
+    namespace fs = std::filesystem;
     static bool entered = false;
     if (entered) return;
     entered = true;
-    char tmpl[] = "/dev/shm/picker-fuzz-XXXXXX";
-    char tmpl2[] = "/tmp/picker-fuzz-XXXXXX";
-    const char *dir = mkdtemp(tmpl);
-    if (!dir) dir = mkdtemp(tmpl2);
-    if (!dir || chdir(dir) != 0) abort();
+    std::error_code err;
+    const fs::path base = fs::is_directory("/dev/shm", err) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::random_device seed;
+    for (int tries = 0; tries < 100; tries++) {  // a new directory of our own
+        const fs::path dir = base / ("picker-fuzz-" + std::to_string(seed()));
+        if (fs::create_directory(dir, err)) {
+            fs::current_path(dir, err);
+            if (err) abort();
+            return;
+        }
+    }
+    abort();
 }
 
 inline void WriteInput(const char *name, const uint8_t *data, size_t size) {

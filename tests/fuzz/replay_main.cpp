@@ -8,6 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 int main(int argc, char **argv) {
+    // All files are read before the first input runs: the targets move into a scratch directory of their own.
+    std::vector<std::vector<uint8_t>> inputs;
     for (int i = 1; i < argc; i++) {
         FILE *f = fopen(argv[i], "rb");
         if (!f) {
@@ -18,8 +20,9 @@ int main(int argc, char **argv) {
         int c;
         while ((c = fgetc(f)) != EOF) bytes.push_back((uint8_t)c);
         fclose(f);
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        inputs.push_back(bytes);
     }
+    for (const std::vector<uint8_t> &bytes : inputs) LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     printf("%d inputs replayed\n", argc - 1);
     return 0;
 }

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "app/catalogue.h"
@@ -14,19 +14,33 @@
 class InWorkDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/picker-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        namespace fs = std::filesystem;
+        std::error_code err;
+        oldDir_ = fs::current_path(err);
+        ASSERT_FALSE(err) << err.message();
+        std::random_device seed;
+        for (int tries = 0; dir_.empty() && tries < 100; tries++) {  // a new directory of our own
+            const fs::path dir = fs::temp_directory_path() / ("picker-test-" + std::to_string(seed()));
+            if (fs::create_directory(dir, err)) dir_ = dir.string();
+        }
+        ASSERT_FALSE(dir_.empty());
+        fs::current_path(dir_, err);
+        ASSERT_FALSE(err) << err.message();
         memset(bad, 0, sizeof bad);
         memset(skinMeta, 0, sizeof skinMeta);
         memset(varMeta, 0, sizeof varMeta);
     }
     void TearDown() override {
-        if (chdir(oldDir_) != 0) perror("chdir");
-        const std::string cmd = "rm -rf '" + dir_ + "'";
-        if (system(cmd.c_str()) != 0) perror("rm");
+        namespace fs = std::filesystem;
+        std::error_code err;
+        fs::current_path(oldDir_, err);
+        if (err) fprintf(stderr, "back to %s: %s\n", oldDir_.string().c_str(), err.message().c_str());
+        // Whatever a test left read-only is made writable first, as removing it would fail on some systems.
+        for (const auto &entry : fs::recursive_directory_iterator(dir_, err))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, err);
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, err);
+        fs::remove_all(dir_, err);
+        if (err) fprintf(stderr, "removing %s: %s\n", dir_.c_str(), err.message().c_str());
     }
 
     // Writes `bytes` (any bytes, NULs included) to `name` in the working directory.
@@ -36,9 +50,13 @@ protected:
         fwrite(bytes.data(), 1, bytes.size(), f);
         fclose(f);
     }
-    static std::string ReadFile(const char *name) {
+    // The content of `name` as text: where the system ends lines in CR LF, each arrives as a line feed.
+    static std::string ReadFile(const char *name) { return Read(name, "r"); }
+    // The bytes of `name` as they are on disk.
+    static std::string ReadBytes(const char *name) { return Read(name, "rb"); }
+    static std::string Read(const char *name, const char *mode) {
         std::string out;
-        FILE *f = fopen(name, "rb");
+        FILE *f = fopen(name, mode);
         if (!f) return "<missing>";
         char buf[4096];
         size_t n;
@@ -48,5 +66,5 @@ protected:
     }
 
     std::string dir_;
-    char oldDir_[4096];
+    std::filesystem::path oldDir_;
 };

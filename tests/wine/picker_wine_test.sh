@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The Windows program under Wine in a real window: reject and restore by clicks, the log's bytes (CR LF), many
+# saves over one log, a kill in a storm of saves, a second start refused, Escape, nothing written at exit.
+# Arguments: skin_picker.exe, the source tree (for the shipped skin_data.txt).
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/lib.sh"
+SRC=$2
+
+# Wine starts slowly on a loaded machine.
+START_WAIT=60
+export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+stop_wine() { wineserver -k 2>/dev/null; }
+trap 'stop_wine; cleanup' EXIT
+
+start_x 1920x1080   # room for the whole window
+# The prefix is made under this X server, so Wine sees this screen; its server stays up for the whole test.
+wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+wineserver -p </dev/null >/dev/null 2>&1
+wine cmd /c exit 0 </dev/null >/dev/null 2>&1
+
+CRLF_HEADER=${HEADER//$'\n'/$'\r\n'}
+
+# Starts the picker in $1 under Wine. A window that came up at the wrong size (Wine still settling on a busy
+# machine) is closed and the start tried again.
+start_wine_app() {
+    local try
+    for try in 1 2 3; do
+        start_app "$1" wine
+        [ "$WIN_W" = 1500 ] && [ "$WIN_H" = 860 ] && return 0
+        echo "note: the window came up at ${WIN_W} x ${WIN_H} (try $try), starting again"
+        kill -KILL "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; APP_PID=""
+        sleep 2
+    done
+    fail "the window never came up at 1500 x 860"; exit 1
+}
+
+# Waits up to 30 s for the picker to end (a window closes slowly under Wine without a window manager);
+# sets STATUS to its exit status, or "running".
+wait_wine_app() {
+    STATUS=running
+    for _ in $(seq 300); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            wait "$APP_PID"; STATUS=$?; APP_PID=""; return
+        fi
+        sleep 0.1
+    done
+}
+
+# True when $1 is a whole log as Windows writes it: every line ends in CR LF, and with those turned into line
+# feeds it is a whole log.
+whole_crlf_log() {
+    local f=$1
+    [ -z "$(tr -d '\r' <"$f" | tail -c 1)" ] || return 1
+    [ "$(grep -c $'\r$' "$f")" = "$(wc -l <"$f")" ] || return 1   # each line ends in CR LF
+    [ "$(tr -cd '\r' <"$f" | wc -c)" = "$(wc -l <"$f")" ] || return 1  # and holds no other CR
+    tr -d '\r' <"$f" >"$f.lf"
+    whole_log "$f.lf"
+}
+
+# Waits up to 10 s (a frame can be slow on a loaded machine) for file $1 to hold exactly the bytes $2.
+log_becomes() {
+    for _ in $(seq 100); do
+        [ "$(od -An -c "$1" 2>/dev/null)" = "$(printf '%s' "$2" | od -An -c)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 10 s for the log $1 to hold $2 entries; true when it does and is whole.
+log_reaches() {
+    for _ in $(seq 100); do
+        [ "$(($(wc -l <"$1") - 2))" = "$2" ] && break
+        sleep 0.1
+    done
+    [ "$(($(wc -l <"$1") - 2))" = "$2" ] && whole_crlf_log "$1"
+}
+
+# 1. Reject two variants by clicks: the log holds them in CR LF lines, byte for byte.
+D1="$WORK/one"; mkdir -p "$D1"
+cp "$SRC/skin_data.txt" "$D1/"
+start_wine_app "$D1"
+import -window root "$WORK/start.png"
+[ -n "${E2E_SHOTS:-}" ] && cp "$WORK/start.png" "$E2E_SHOTS/wine-start.png"
+[ "$(pixel 700 20)" = "14,12,20" ] && pass "background colour" || fail "background is $(pixel 700 20)"
+click_at 367 122   # Chronovore slot 0
+click_at 682 122   # slot 2, which moved into the second place
+want="${CRLF_HEADER}0 0  Chronovore Clock"$'\r\n'"0 2  Chronovore Metrnm"$'\r\n'
+log_becomes "$D1/bad_skins.txt" "$want" \
+    && pass "two clicks reject two: log in CR LF lines" || { fail "log after two rejects:"; cat -A "$D1/bad_skins.txt"; }
+
+# 2. Scroll to the bottom and restore the first chip.
+wheel_down 60
+click_at 367 740
+want="${CRLF_HEADER}0 2  Chronovore Metrnm"$'\r\n'
+log_becomes "$D1/bad_skins.txt" "$want" \
+    && pass "chip click restores: log rewritten" || { fail "log after restore:"; cat -A "$D1/bad_skins.txt"; }
+[ ! -e "$D1/bad_skins.txt.tmp" ] && pass "no temporary file left" || fail "temporary file left behind"
+
+# 3. A second start on the same log is refused at once, while the first runs on; the log is untouched.
+before=$(md5sum <"$D1/bad_skins.txt")
+out=$(cd "$D1" && timeout 60 wine "$EXE" 2>&1); status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 124 ] && grep -q "only one picker may run per log" <<<"$out"; then
+    pass "second start refused (status $status)"
+else
+    fail "second start: status $status, said: $out"
+fi
+app_alive && pass "the first picker runs on" || fail "the first picker ended"
+[ "$(md5sum <"$D1/bad_skins.txt")" = "$before" ] && pass "refused start left the log alone" || fail "log changed"
+
+# 4. Escape ends the program with status 0 and writes nothing.
+mtime=$(stat -c %Y.%N "$D1/bad_skins.txt")
+press_key Escape
+wait_wine_app
+[ "$STATUS" = "0" ] && pass "Escape ends with status 0" || fail "after Escape: $STATUS"
+[ "$(md5sum <"$D1/bad_skins.txt")" = "$before" ] && [ "$(stat -c %Y.%N "$D1/bad_skins.txt")" = "$mtime" ] \
+    && pass "nothing written at exit" || fail "the log changed at exit"
+
+# 5. Many saves over one log: each click on a section's first preview rejects whichever variant moved into its
+#    place, eight in Chronovore, then eight in Cartographer (whose section moves up once Chronovore's is
+#    empty); after every one the log on disk holds exactly the rejections so far.
+D2="$WORK/many"; mkdir -p "$D2"
+cp "$SRC/skin_data.txt" "$D2/"
+OLD_LOG="${CRLF_HEADER}5 15  Old entry"$'\r\n'
+printf '%s' "$OLD_LOG" >"$D2/bad_skins.txt"
+start_wine_app "$D2"
+ok=1
+for i in $(seq 1 16); do
+    if [ "$i" -le 8 ]; then click_at 367 122; else click_at 367 308; fi
+    if ! log_reaches "$D2/bad_skins.txt" $((i + 1)); then
+        ok=0; fail "save $i over the log: $(($(wc -l <"$D2/bad_skins.txt") - 2)) entries"; cat -A "$D2/bad_skins.txt"
+        break
+    fi
+done
+[ "$ok" = 1 ] && pass "16 saves over one log, each one landed"
+press_key Escape
+wait_wine_app
+[ "$STATUS" = "0" ] || fail "after the saves, Escape: $STATUS"
+
+# 6. Killed in a storm of saves: the log on disk is the old one or a newer one, whole, never torn; the next
+#    start is not blocked by the killed one.
+for round in 1 2 3; do
+    printf '%s' "$OLD_LOG" >"$D2/bad_skins.txt"
+    start_wine_app "$D2"
+    xdotool mousemove 367 122
+    for _ in $(seq $((3 + round * 2))); do xdotool mousedown 1; sleep 0.04; xdotool mouseup 1; sleep 0.03; done
+    kill -KILL "$APP_PID"; wait "$APP_PID" 2>/dev/null; APP_PID=""
+    whole_crlf_log "$D2/bad_skins.txt" \
+        && pass "storm $round: log whole ($(($(wc -l <"$D2/bad_skins.txt") - 2)) entries)" \
+        || { fail "storm $round: torn log"; cat -A "$D2/bad_skins.txt"; }
+done
+start_wine_app "$D2"
+pass "a start after kill -9 opens the window"
+press_key Escape
+wait_wine_app
+[ "$STATUS" = "0" ] || fail "after the storm, Escape: $STATUS"
+
+finish
