@@ -2,6 +2,10 @@
 // scissor in window pixels, and the frame at other scales (same picture, pointer mapped back).
 #include <gtest/gtest.h>
 
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
 #include <string>
 
 #include "app/catalogue.h"
@@ -171,6 +175,27 @@ protected:
         }
         return out;
     }
+    static bool IsText(const Call &c) { return c.op == Op::Text || c.op == Op::TextEx; }
+    // The calls without text and without the boxes fitted to a text (a box and its outline right before it),
+    // which follow the text's size in the window.
+    static std::vector<Call> WithoutText(const std::vector<Call> &calls) {
+        std::vector<Call> out;
+        for (const Call &c : calls) {
+            if (IsText(c)) {
+                if (!out.empty() && out.back().op == Op::RectangleLines) out.pop_back();
+                if (!out.empty() && out.back().op == Op::Rectangle) out.pop_back();
+                continue;
+            }
+            out.push_back(c);
+        }
+        return out;
+    }
+    static std::vector<Call> TextsOf(const std::vector<Call> &calls) {
+        std::vector<Call> out;
+        for (const Call &c : calls)
+            if (IsText(c)) out.push_back(c);
+        return out;
+    }
     static void ExpectSameCalls(const std::vector<Call> &got, const std::vector<Call> &want, const char *what) {
         ASSERT_EQ(got.size(), want.size()) << what;
         for (size_t i = 0; i < got.size(); i++) {
@@ -232,9 +257,17 @@ TEST_F(ScaledPicker, AtAnyScaleTheFramePaintsTheSamePictureThroughTheView) {
         EXPECT_EQ(own[5].op, Op::EndMode2D) << what;
         EXPECT_EQ(calls[calls.size() - 2].op, Op::EndMode2D) << what;
 
-        // Everything else exactly as at 1:1: the pointer reached the same preview, the tooltip clamped alike.
-        ExpectSameCalls(Without(calls, {Op::BeginMode2D, Op::EndMode2D, Op::BeginScissor, Op::EndScissor}), plain,
-                        what.c_str());
+        // Everything else exactly as at 1:1: the pointer reached the same preview and hovers it. Texts are
+        // drawn at the window's own pixels: the same words in the same colours, in the same order.
+        const std::vector<Call> rest =
+            Without(calls, {Op::BeginMode2D, Op::EndMode2D, Op::BeginScissor, Op::EndScissor});
+        ExpectSameCalls(WithoutText(rest), WithoutText(plain), what.c_str());
+        const std::vector<Call> texts = TextsOf(rest), plainTexts = TextsOf(plain);
+        ASSERT_EQ(texts.size(), plainTexts.size()) << what;
+        for (size_t i = 0; i < texts.size(); i++) {
+            EXPECT_EQ(texts[i].text, plainTexts[i].text) << what;
+            EXPECT_TRUE(SameColor(texts[i].col[0], plainTexts[i].col[0])) << what << ": " << texts[i].text;
+        }
     }
 }
 
@@ -333,4 +366,127 @@ TEST(View, TextIsPlacedOnWholeWindowPixelsAndMeasuredAsDrawn) {
     }
     Input() = ScriptedInput();
     FollowWindow();
+}
+
+namespace {
+
+// A text as the window shows it, in picture pixels: where it starts, how large its glyphs are in the window, and
+// the box it sits on (the last box painted before it, none for the frame's own texts).
+struct Placed {
+    std::string text;
+    float x, y, w, h;  // picture pixels
+    int px;            // window pixels of a line; the size asked for at 1:1
+    float wx, wy;      // the window position of its top-left corner
+    const Call *box;
+};
+
+std::vector<Placed> PlaceTexts(const std::vector<Call> &calls, View v) {
+    std::vector<Placed> out;
+    const Call *box = nullptr;
+    for (const Call &c : calls) {
+        if (c.op == Op::Rectangle && (c.f[2] < SCREEN_W || c.f[3] < SCREEN_H)) box = &c;
+        if (c.op != Op::Text && c.op != Op::TextEx) continue;
+        Placed p;
+        p.text = c.text;
+        p.x = c.f[0];
+        p.y = c.f[1];
+        p.px = c.op == Op::Text ? (int)c.f[2] : (int)roundf(c.f[2] * v.scale);
+        const float s = c.op == Op::Text ? 1.0f : v.scale;
+        p.w = (float)StandinTextWidth(c.text.c_str(), p.px) / s;
+        p.h = (float)p.px / s;
+        p.wx = (float)v.offsetX + c.f[0] * v.scale;
+        p.wy = (float)v.offsetY + c.f[1] * v.scale;
+        p.box = box;
+        out.push_back(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+// At the window sizes of small monitors and beyond 1:1, every text the frame and its overlays draw sits on whole
+// window pixels at no less than the font's 10 pixels; a label stays centred under its drawing, and a box made to
+// fit its text (tooltip, paused marker, the loupe's caption plate) still holds it. The help panel keeps its
+// width, so only its height is held to its text here.
+TEST_F(ScaledPicker, TextIsDrawnOnWholeWindowPixelsAndStaysInItsBox) {
+    enum Scene { TooltipAtTheRightEdge, ChipsAndAChipsTooltip, LoupeWhilePaused, HelpPanel };
+    const char *names[] = {"tooltip at the right edge", "chips and a chip's tooltip", "loupe while paused",
+                           "help panel"};
+    // Names as long as the shipped ones, so that a label measured at the wrong size shows off its centre.
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        snprintf(skinMeta[s].name, sizeof skinMeta[s].name, "Constellation");
+        for (int v = 0; v < VARIANT_SLOTS; v++) snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "V%d", v);
+    }
+    strcpy(varMeta[0][0].description, "Hands that sweep a dial of sand, the hours falling through the glass");
+    auto show = [this](Scene scene, int w, int h) {
+        memset(bad, 0, sizeof bad);
+        Input() = ScriptedInput();
+        InitPicker(&st_, table_);
+        switch (scene) {
+        case TooltipAtTheRightEdge: return FrameAt(w, h, 1312, 122);
+        case ChipsAndAChipsTooltip: {
+            for (int v = 0; v < 8; v++) bad[3][v] = bad[4][v] = 1;  // two full chip rows
+            Layout L;
+            ComputeLayout(table_, bad, &L);
+            Input().keyPressed[KEY_END] = true;
+            FrameAt(w, h, 10, 10);
+            Input().keyPressed[KEY_END] = false;
+            return FrameAt(w, h, (float)ChipColumnX(7), (float)(L.top[SKIN_COUNT] - L.maxScroll + 60 + 70));
+        }
+        case LoupeWhilePaused:
+            Input().keyPressed[KEY_P] = true;
+            FrameAt(w, h, 10, 10);
+            Input().keyPressed[KEY_P] = false;
+            Input().keyDown[KEY_SPACE] = true;
+            return FrameAt(w, h, 367, 122);
+        case HelpPanel:
+            Input().keyPressed[KEY_F1] = true;
+            return FrameAt(w, h, 10, 10);
+        }
+        return std::vector<Call>();
+    };
+    struct Size {
+        const char *what;
+        int w, h;
+    } sizes[] = {
+        {"opened on a 1280 x 720 monitor", 1130, 648},
+        {"opened on a 1366 x 768 monitor", 1205, 691},
+        {"narrower: bars above and below", 1000, 860},
+        {"larger both ways", 1920, 1080},
+    };
+    for (Scene scene : {TooltipAtTheRightEdge, ChipsAndAChipsTooltip, LoupeWhilePaused, HelpPanel}) {
+        const std::vector<Call> plainCalls = show(scene, SCREEN_W, SCREEN_H);
+        const std::vector<Placed> plain = PlaceTexts(plainCalls, FitView(SCREEN_W, SCREEN_H));
+        ASSERT_GT(plain.size(), 3u) << names[scene];
+        for (const Size &size : sizes) {
+            const std::string what = std::string(names[scene]) + ", " + size.what;
+            const View v = FitView(size.w, size.h);
+            const std::vector<Call> calls = show(scene, size.w, size.h);
+            const std::vector<Placed> texts = PlaceTexts(calls, v);
+            ASSERT_EQ(texts.size(), plain.size()) << what;
+            for (size_t i = 0; i < texts.size(); i++) {
+                const Placed &t = texts[i], &p = plain[i];
+                const std::string which = what + ": \"" + t.text.substr(0, 30) + "\"";
+                ASSERT_EQ(t.text, p.text) << which;
+                EXPECT_NEAR(t.wx, roundf(t.wx), 1e-3f) << which;
+                EXPECT_NEAR(t.wy, roundf(t.wy), 1e-3f) << which;
+                EXPECT_EQ(t.px, ViewTextSize(v, p.px)) << which;
+                EXPECT_GE(t.px, 10) << which;
+                if (!p.box && (p.px == 11 || p.px == 12))  // a preview's or a chip's label, under its drawing
+                    EXPECT_NEAR(t.x + t.w / 2, p.x + p.w / 2, 2.0f) << which;
+                if (!t.box) continue;
+                ASSERT_TRUE(p.box) << which;
+                const float bx = t.box->f[0], by = t.box->f[1], bw = t.box->f[2], bh = t.box->f[3];
+                EXPECT_GE(t.y, by) << which;
+                EXPECT_LE(t.y + t.h, by + bh) << which;
+                if (scene == HelpPanel) continue;
+                EXPECT_GE(t.x, bx) << which;
+                EXPECT_LE(t.x + t.w, bx + bw) << which;
+                // Centred in its box at 1:1, centred in it here.
+                if (fabsf(p.x + p.w / 2 - (p.box->f[0] + p.box->f[2] / 2)) <= 1.0f)
+                    EXPECT_NEAR(t.x + t.w / 2, bx + bw / 2, 2.0f) << which;
+            }
+        }
+    }
+    Input() = ScriptedInput();
 }

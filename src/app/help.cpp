@@ -5,6 +5,7 @@
 
 #include "app/keys.h"
 #include "app/picker.h"
+#include "app/view.h"
 #include "raylib.h"
 
 int HelpRowCount() {
@@ -36,13 +37,13 @@ void PaintHelp() {
     DrawRectangleLines(x, y, w, h, {255, 255, 255, 70});
 
     // 2. Title, one row per binding, and how to close it.
-    DrawText("Keys and clicks", x + 24, y + 20, 20, {230, 225, 240, 255});
+    ViewText("Keys and clicks", x + 24, y + 20, 20, {230, 225, 240, 255});
     for (int r = 0; r < rows; r++) {
         char keys[64];
         const char *help = HelpRow(r, keys, sizeof keys);
         const int ry = y + 58 + 22 * r;
-        DrawText(keys, x + 24, ry, 14, {240, 200, 120, 255});
-        DrawText(help, x + 290, ry, 14, {215, 210, 230, 255});
+        ViewText(keys, x + 24, ry, 14, {240, 200, 120, 255});
+        ViewText(help, x + 290, ry, 14, {215, 210, 230, 255});
     }
-    DrawText("Any key or click closes this panel", x + 24, y + h - 30, 13, {150, 145, 170, 255});
+    ViewText("Any key or click closes this panel", x + 24, y + h - 30, 13, {150, 145, 170, 255});
 }

@@ -1,8 +1,10 @@
 #include "app/loupe.h"
 
+#include "app/view.h"
+
 // One line of the caption, centred under the loupe.
 static void CaptionLine(const char *text, int y, int size, Color col) {
-    DrawText(text, LOUPE_CX - MeasureText(text, size) / 2, y, size, col);
+    ViewText(text, LOUPE_CX - ViewMeasureText(text, size) / 2, y, size, col);
 }
 
 void PaintLoupe(int skin, int slot, SkinDrawFn draw, float t) {
@@ -18,9 +20,9 @@ void PaintLoupe(int skin, int slot, SkinDrawFn draw, float t) {
     const char *name = skinMeta[skin].name;
     const char *label = varMeta[skin][slot].label;
     const char *description = varMeta[skin][slot].description;
-    int w = MeasureText(name, 20);
-    if (MeasureText(label, 16) > w) w = MeasureText(label, 16);
-    if (MeasureText(description, 14) > w) w = MeasureText(description, 14);
+    int w = ViewMeasureText(name, 20);
+    if (ViewMeasureText(label, 16) > w) w = ViewMeasureText(label, 16);
+    if (ViewMeasureText(description, 14) > w) w = ViewMeasureText(description, 14);
     DrawRectangle(LOUPE_CX - w / 2 - 16, LOUPE_CAPTION_TOP - 8, w + 32, 72, {10, 8, 18, 200});
     CaptionLine(name, LOUPE_CAPTION_TOP, 20, {205, 195, 225, 255});
     CaptionLine(label, LOUPE_CAPTION_TOP + 25, 16, {200, 190, 220, 255});

@@ -128,7 +128,7 @@ static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
     const int h = L.height[s];
     if (sy + h < BAND_TOP || sy > SCREEN_H) return;
 
-    DrawText(TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle), 40, sy + 14, 16, {205, 195, 225, 225});
+    ViewText(TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle), 40, sy + 14, 16, {205, 195, 225, 225});
     DrawLine(0, sy + h - 4, SCREEN_W, sy + h - 4, kSeparator);
 
     for (int k = 0; k < L.count[s]; k++) {
@@ -139,8 +139,8 @@ static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
         const Color disc = hovered ? Color{255, 80, 80, 20} : Color{255, 255, 255, 7};
         DrawCircleV({(float)cx, (float)cy}, 48, disc);
         fr.st->table[s][v]((float)cx, (float)cy, 30.0f, fr.t);
-        const int w = MeasureText(varMeta[s][v].label, 12);
-        DrawText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
+        const int w = ViewMeasureText(varMeta[s][v].label, 12);
+        ViewText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
         if (hovered) {
             DrawCircleLines(cx, cy, 48, {255, 90, 90, 220});
             SetHover(fr.st, s, v, (float)cx, (float)(cy - 57));
@@ -155,10 +155,10 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
     const int h = L.rejectedHeight;
     if (ry + h < BAND_TOP || ry > SCREEN_H) return;
 
-    DrawText("REJECTED  (click to restore)", 40, ry + 14, 16, {225, 140, 140, 225});
+    ViewText("REJECTED  (click to restore)", 40, ry + 14, 16, {225, 140, 140, 225});
     DrawLine(0, ry + h - 2, SCREEN_W, ry + h - 2, kSeparator);
     if (L.rejected == 0) {
-        DrawText("(none yet)", 40, ry + 46, 14, {110, 105, 130, 200});
+        ViewText("(none yet)", 40, ry + 46, 14, {110, 105, 130, 200});
         return;
     }
 
@@ -176,8 +176,8 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
                        {255, 60, 60, 200});
             char label[48];
             snprintf(label, sizeof label, "%.10s %s", skinMeta[s].name, varMeta[s][v].label);
-            const int w = MeasureText(label, 11);
-            DrawText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
+            const int w = ViewMeasureText(label, 11);
+            ViewText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
             if (hovered) {
                 DrawCircleLines(cx, cy, 32, {120, 255, 120, 220});
                 SetHover(fr.st, s, v, (float)cx, (float)(cy - 38));
@@ -199,21 +199,21 @@ static void PaintScrollbar(const Layout &L, int scrollY) {
 // The hovered variant's description in a box above it, kept inside the window horizontally.
 static void PaintTooltip(const PickerState *st) {
     if (st->hoverText[0] == '\0') return;
-    const int w = MeasureText(st->hoverText, 13);
+    const int w = ViewMeasureText(st->hoverText, 13);
     int x = (int)st->hoverAnchor.x - w / 2 - 8;
     if (x < 4) x = 4;
     if (x + w >= 1485) x = 1484 - w;
     const int y = (int)st->hoverAnchor.y;
     DrawRectangle(x, y - 22, w + 16, 22, {10, 8, 18, 235});
     DrawRectangleLines(x, y - 22, w + 16, 22, {255, 255, 255, 60});
-    DrawText(st->hoverText, x + 8, y - 18, 13, {235, 230, 245, 255});
+    ViewText(st->hoverText, x + 8, y - 18, 13, {235, 230, 245, 255});
 }
 
 // "paused", small, at the right end of the counter's line.
 static void PaintPausedMarker() {
-    const int w = MeasureText("paused", 15);
+    const int w = ViewMeasureText("paused", 15);
     DrawRectangle(1480 - w - 12, 27, w + 12, 21, {60, 48, 20, 230});
-    DrawText("paused", 1480 - w - 6, 30, 15, {250, 215, 120, 255});
+    ViewText("paused", 1480 - w - 6, 30, 15, {250, 215, 120, 255});
 }
 
 // Over the frame: the loupe, which takes the variant under the pointer once Space is held over one and keeps it
@@ -312,10 +312,10 @@ void PickerFrame(PickerState *st) {
     BeginDrawing();
     ClearBackground(kBackground);
     BeginView();
-    DrawText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
+    ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
              "below to restore it",
              40, 10, 15, {230, 225, 240, 255});
-    DrawText(TextFormat("%d / %d rejected", L.rejected, totalVariants), 40, 30, 13, {170, 120, 120, 220});
+    ViewText(TextFormat("%d / %d rejected", L.rejected, totalVariants), 40, 30, 13, {170, 120, 120, 220});
 
     ViewScissor(0, BAND_TOP, SCREEN_W, 804);
     for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
