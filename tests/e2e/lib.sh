@@ -72,6 +72,19 @@ start_app() {
     xdotool windowmove "$WIN" 0 0; sleep 0.3
 }
 
+# Starts the picker in directory $1 where it may not write: as a user without rights when the tests run as root
+# (root writes anywhere), else with the directory made read-only.
+start_app_readonly() {
+    local d=$1
+    if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+        chmod 755 "$WORK" "$d"; chmod 644 "$d"/*
+        start_app "$d" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp
+    else
+        chmod 555 "$d"
+        start_app "$d"
+    fi
+}
+
 # Waits up to 10 s for the picker to end; its status in APP_STATUS ("running" when it did not end). Call it in
 # this shell, not inside $(...): a subshell cannot collect the status of a picker that ends while it waits.
 APP_STATUS=""

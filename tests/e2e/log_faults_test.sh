@@ -25,13 +25,7 @@ press_key Escape; wait_app >/dev/null
 # 2. A directory the user may not write to (as a user without rights when the tests run as root).
 d="$WORK/readonly"; mkdir -p "$d"; names >"$d/skin_data.txt"; printf '%s0 1  x y\n' "$HEADER" >"$d/bad_skins.txt"
 old=$(md5sum <"$d/bad_skins.txt")
-if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
-    chmod 755 "$WORK" "$d"; chmod 644 "$d"/*
-    start_app "$d" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp
-else
-    chmod 555 "$d"
-    start_app "$d"
-fi
+start_app_readonly "$d"
 click_at 367 122
 app_alive && pass "read-only directory: still running" || { fail "read-only directory: the picker died"; cat "$d/out.log"; }
 [ "$(md5sum <"$d/bad_skins.txt")" = "$old" ] && pass "read-only directory: old log kept" || fail "read-only: log changed"

@@ -44,13 +44,7 @@ press_key Escape; wait_app; [ "$APP_STATUS" = "0" ] || fail "the new start did n
 
 # 3. A read-only directory (as a user without rights when the tests run as root): the picker starts as before.
 d="$WORK/readonly"; mkdir -p "$d"; cp "$SRC/skin_data.txt" "$d/"; printf '%s0 1  x y\n' "$HEADER" >"$d/bad_skins.txt"
-if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
-    chmod 755 "$WORK" "$d"; chmod 644 "$d"/*
-    start_app "$d" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp
-else
-    chmod 555 "$d"
-    start_app "$d"
-fi
+start_app_readonly "$d"
 app_alive && pass "read-only directory: the picker starts" || fail "read-only directory: no picker"
 [ ! -e "$d/bad_skins.txt.lock" ] && pass "read-only directory: no lock file" || fail "a lock file appeared"
 press_key Escape; wait_app; [ "$APP_STATUS" = "0" ] && pass "read-only directory: ends with status 0" || fail "read-only: status"
