@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "count_sink.h"
 
 static const char *const kFamily[SKIN_COUNT] = {"Chronovore", "Cartographer", "Midas",

@@ -31,9 +31,9 @@
 
 #include <algorithm>
 
-#include "app/allocator.h"
-#include "app/catalogue.h"
-#include "app/picker.h"
+#include "catalogue/catalogue.h"
+#include "picker/picker.h"
+#include "platform/allocator.h"
 #include "call_stream.h"
 #include "frame_recorder.h"
 #include "raylib.h"

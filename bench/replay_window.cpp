@@ -3,7 +3,7 @@
 // allocator is set up as the program's main does, so the two differ only in what the program computes.
 #include <stdio.h>
 
-#include "app/allocator.h"
+#include "platform/allocator.h"
 #include "call_stream.h"
 #include "raylib.h"
 

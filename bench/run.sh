@@ -27,7 +27,7 @@ wrapped="BeginDrawing EndDrawing ClearBackground BeginScissorMode EndScissorMode
 DrawCircleLines DrawCircleGradient DrawEllipse DrawEllipseLines DrawLine DrawLineEx DrawTriangle DrawRing
 DrawRectangle DrawRectangleLines DrawRectangleGradientV DrawRectanglePro DrawRectangleRounded
 BeginMode2D EndMode2D DrawTextEx"
-for sym in $(nm -u "$build"/libpicker_core.a "$build"/libpicker_skins.a | awk '$1 == "U" {print $2}' |
+for sym in $(nm -u "$build"/libpicker_{app,window,sheet,catalogue,platform,skins}.a | awk '$1 == "U" {print $2}' |
              grep -E '^(Draw|Begin|End|Clear)' | grep -v -x ClearWindowState | sort -u); do
     case " $(echo $wrapped) " in
         *" $sym "*) ;;

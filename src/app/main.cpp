@@ -1,15 +1,15 @@
 // Skin Design Picker: the command line, start-up, then either a contact sheet or the window and its frame loop.
 #include <stdio.h>
 
-#include "app/allocator.h"
-#include "app/catalogue.h"
 #include "app/options.h"
-#include "app/picker.h"
-#include "app/platform.h"
-#include "app/rejection_log.h"
-#include "app/sheet.h"
-#include "app/tap_latch.h"
-#include "app/view.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/rejection_log.h"
+#include "picker/picker.h"
+#include "picker/tap_latch.h"
+#include "picker/view.h"
+#include "platform/allocator.h"
+#include "platform/platform.h"
+#include "sheet/sheet.h"
 #include "raylib.h"
 
 int main(int argc, char **argv) {

@@ -3,7 +3,7 @@
 
 #include <stdio.h>
 
-#include "app/sheet.h"
+#include "sheet/sheet.h"
 
 // What the program does after reading its command line.
 enum class Action {

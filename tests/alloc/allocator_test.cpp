@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/allocator.h"
+#include "platform/allocator.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string.h>
 
 #include "alloc_counter.h"
-#include "app/catalogue.h"
-#include "app/picker.h"
+#include "catalogue/catalogue.h"
+#include "picker/picker.h"
 #include "draw/kit.h"
 #include "standin.h"
 

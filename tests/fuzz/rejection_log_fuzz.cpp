@@ -4,8 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "app/catalogue.h"
-#include "app/rejection_log.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/rejection_log.h"
 #include "fuzz_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

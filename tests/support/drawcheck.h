@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "standin.h"
 
 // Screen-space cross product of a recorded triangle: below zero it runs counter-clockwise and shows.

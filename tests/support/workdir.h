@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "app/catalogue.h"
+#include "catalogue/catalogue.h"
 
 class InWorkDir : public ::testing::Test {
 protected:

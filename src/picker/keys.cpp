@@ -1,0 +1,65 @@
+#include "picker/keys.h"
+
+#include "raylib.h"
+
+// In the order the help panel lists them.
+const Binding bindings[] = {
+    {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Click a preview", "Reject it (logged to bad_skins.txt)"},
+    {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Click a crossed-out chip", "Restore it"},
+    {Trigger::Press, KEY_X, 0, MOD_NONE, Action::Reject, "X", "Reject the preview under the pointer"},
+    {Trigger::Press, KEY_DELETE, 0, MOD_NONE, Action::Reject, "Delete", nullptr},
+    {Trigger::Press, KEY_U, 0, MOD_NONE, Action::Restore, "U", "Restore the chip under the pointer"},
+    {Trigger::PressRepeat, KEY_Z, 0, MOD_CTRL, Action::Undo, "Ctrl+Z", "Undo the last reject or restore"},
+    {Trigger::PressRepeat, KEY_Z, 0, MOD_CTRL | MOD_SHIFT, Action::Redo, "Ctrl+Shift+Z", "Redo"},
+    {Trigger::PressRepeat, KEY_Y, 0, MOD_CTRL, Action::Redo, "Ctrl+Y", nullptr},
+    {Trigger::Held, KEY_SPACE, 0, MOD_NONE, Action::Loupe, "Space (hold)",
+     "Loupe: the variant under the pointer, large"},
+    {Trigger::Press, KEY_P, 0, MOD_NONE, Action::Pause, "P", "Pause or resume the animation"},
+    {Trigger::PressRepeat, KEY_LEFT, 0, MOD_NONE, Action::StepBack, "Left", "While paused: step back 1/60 s"},
+    {Trigger::PressRepeat, KEY_RIGHT, 0, MOD_NONE, Action::StepForward, "Right", "While paused: step forward 1/60 s"},
+    {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Wheel, Up / Down (hold)", "Scroll"},
+    {Trigger::PressRepeat, KEY_PAGE_UP, 0, MOD_NONE, Action::PageUp, "Page Up", "Scroll up by a page"},
+    {Trigger::PressRepeat, KEY_PAGE_DOWN, 0, MOD_NONE, Action::PageDown, "Page Down", "Scroll down by a page"},
+    {Trigger::Press, KEY_HOME, 0, MOD_NONE, Action::Top, "Home", "Go to the top"},
+    {Trigger::Press, KEY_END, 0, MOD_NONE, Action::Bottom, "End", "Go to the bottom: the REJECTED section"},
+    {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Drag the scrollbar", "Scroll with it"},
+    {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Click the scrollbar track", "Page towards the click"},
+    {Trigger::Press, KEY_F1, 0, MOD_NONE, Action::Help, "F1", "This help; any key or click closes it"},
+    {Trigger::Press, 0, '?', MOD_NONE, Action::Help, "?", nullptr},
+    {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Escape", "Quit (this panel first); nothing is written at exit"},
+};
+const int bindingCount = sizeof bindings / sizeof bindings[0];
+
+// Ctrl and Shift as held now, either side of the keyboard, compared with a row's modifiers.
+static bool ModifiersAre(unsigned char mods) {
+    const bool ctrl = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);
+    const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
+    return ctrl == ((mods & MOD_CTRL) != 0) && shift == ((mods & MOD_SHIFT) != 0);
+}
+
+unsigned ReadPressedActions() {
+    int typed[16];
+    int n = 0;
+    for (int c = GetCharPressed(); c != 0 && n < 16; c = GetCharPressed()) typed[n++] = c;
+
+    unsigned out = 0;
+    for (int i = 0; i < bindingCount; i++) {
+        const Binding &b = bindings[i];
+        if (b.when != Trigger::Press && b.when != Trigger::PressRepeat) continue;
+        bool hit = false;
+        if (b.key != 0) {
+            const bool repeated = b.when == Trigger::PressRepeat && IsKeyPressedRepeat(b.key);
+            hit = (IsKeyPressed(b.key) || repeated) && ModifiersAre(b.mods);
+        } else {
+            for (int k = 0; k < n; k++) hit = hit || typed[k] == b.ch;
+        }
+        if (hit) out |= ActionBit(b.action);
+    }
+    return out;
+}
+
+bool ActionHeld(Action a) {
+    for (int i = 0; i < bindingCount; i++)
+        if (bindings[i].when == Trigger::Held && bindings[i].action == a && IsKeyDown(bindings[i].key)) return true;
+    return false;
+}

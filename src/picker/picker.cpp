@@ -1,0 +1,330 @@
+#include "picker/picker.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "catalogue/rejection_log.h"
+#include "draw/look.h"
+#include "picker/help.h"
+#include "picker/keys.h"
+#include "picker/loupe.h"
+#include "picker/tap_latch.h"
+#include "picker/view.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Layout
+// ---------------------------------------------------------------------------------------------------------
+
+void ComputeLayout(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                   const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], Layout *out) {
+    int y = BAND_TOP;
+    out->rejected = 0;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        int c = 0;
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v]) continue;
+            if (flags[s][v]) out->rejected++;
+            else out->list[s][c++] = v;
+        }
+        out->count[s] = c;
+        out->height[s] = c == 0 ? 186 : 86 + 100 * ((c + 3) / 4);
+        out->top[s] = y;
+        y += out->height[s];
+    }
+    out->top[SKIN_COUNT] = y;
+    out->rejectedHeight = out->rejected == 0 ? 160 : 90 + 70 * ((out->rejected + 7) / 8);
+    out->contentHeight = y + out->rejectedHeight;
+    out->maxScroll = out->contentHeight - VIEW_H > 0 ? out->contentHeight - VIEW_H : 0;
+}
+
+// Wheel (50 px a unit, truncated) and arrow keys (8 px a frame), clamped to 0..maxScroll.
+static int ScrollUpdate(int scrollY, int maxScroll) {
+    const float m = GetMouseWheelMove();
+    if (m != 0.0f) scrollY -= (int)(m * 50.0f);
+    if (IsKeyDown(KEY_DOWN)) scrollY += 8;
+    if (IsKeyDown(KEY_UP)) scrollY -= 8;
+    if (scrollY < 0) scrollY = 0;
+    if (scrollY > maxScroll) scrollY = maxScroll;
+    return scrollY;
+}
+
+// Page Up/Down, Home and End, from an offset inside this frame's range; the clamp follows in ScrollUpdate.
+static int KeyScroll(int scrollY, unsigned keys, int maxScroll) {
+    const unsigned paging = ActionBit(Action::PageUp) | ActionBit(Action::PageDown) | ActionBit(Action::Top) |
+                            ActionBit(Action::Bottom);
+    if (!(keys & paging)) return scrollY;
+    if (scrollY > maxScroll) scrollY = maxScroll;
+    if (keys & ActionBit(Action::PageUp)) scrollY -= PAGE_STEP;
+    if (keys & ActionBit(Action::PageDown)) scrollY += PAGE_STEP;
+    if (keys & ActionBit(Action::Top)) scrollY = 0;
+    if (keys & ActionBit(Action::Bottom)) scrollY = maxScroll;
+    return scrollY;
+}
+
+// The scrollbar's thumb at this offset: its top and its height, which shows the share of the content in view.
+static void Thumb(const Layout &L, int scrollY, int *top, int *height) {
+    int th = (int)(804.0f / (float)(L.contentHeight + 20) * 804.0f);
+    if (th < 20) th = 20;
+    *top = BAND_TOP + (int)((float)scrollY / (float)L.maxScroll * (float)(804 - th));
+    *height = th;
+}
+
+void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
+    memset(st, 0, sizeof *st);
+    st->table = table;
+    st->hoverSkin = st->hoverSlot = -1;
+    st->loupeSkin = st->loupeSlot = -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Decisions
+// ---------------------------------------------------------------------------------------------------------
+
+// Sets one variant's flag and rewrites the log: what a click does, and what undo and redo do.
+static void SetFlag(int s, int v, bool rejected) {
+    bad[s][v] = rejected ? 1 : 0;
+    SaveBadSkins();
+}
+
+// A reject or restore by click or key: made, and remembered so that it can be undone.
+static void Decide(PickerState *st, int s, int v, bool rejected) {
+    SetFlag(s, v, rejected);
+    HistoryRecord(&st->history, s, v, rejected);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Painting
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+struct Frame {
+    PickerState *st;
+    float t;
+    Vector2 mouse;
+    bool click;
+    bool rejectKey;      // X or Delete: the preview under the pointer is rejected as by a click
+    bool restoreKey;     // U: the chip under the pointer is restored as by a click
+    bool pointerInBand;  // items under the title band neither hover nor take clicks
+};
+}  // namespace
+
+static bool Hovered(const Frame &fr, int cx, int cy, int half) {
+    if (!fr.pointerInBand) return false;
+    return CheckCollisionPointRec(fr.mouse, {(float)(cx - half), (float)(cy - half), (float)(2 * half),
+                                             (float)(2 * half)});
+}
+
+static void SetHover(PickerState *st, int s, int v, float ax, float ay) {
+    strncpy(st->hoverText, varMeta[s][v].description, sizeof st->hoverText - 1);
+    st->hoverAnchor = {ax, ay};
+    st->hoverSkin = s;
+    st->hoverSlot = v;
+}
+
+// One skin section: header, separator, the previews of the kept variants.
+static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
+    const int sy = L.top[s] - fr.st->scrollY;
+    const int h = L.height[s];
+    if (sy + h < BAND_TOP || sy > SCREEN_H) return;
+
+    ViewText(TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle), 40, sy + 14, 16, {205, 195, 225, 225});
+    DrawLine(0, sy + h - 4, SCREEN_W, sy + h - 4, kSeparator);
+
+    for (int k = 0; k < L.count[s]; k++) {
+        const int v = L.list[s][k];
+        const int cx = 367 + 315 * (k % 4);
+        const int cy = sy + 66 + 100 * (k / 4);
+        const bool hovered = Hovered(fr, cx, cy, 48);
+        const Color disc = hovered ? Color{255, 80, 80, 20} : Color{255, 255, 255, 7};
+        DrawCircleV({(float)cx, (float)cy}, 48, disc);
+        fr.st->table[s][v]((float)cx, (float)cy, 30.0f, fr.t);
+        const int w = ViewMeasureText(varMeta[s][v].label, 12);
+        ViewText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
+        if (hovered) {
+            DrawCircleLines(cx, cy, 48, {255, 90, 90, 220});
+            SetHover(fr.st, s, v, (float)cx, (float)(cy - 57));
+            if (fr.click || fr.rejectKey) Decide(fr.st, s, v, true);
+        }
+    }
+}
+
+// The rejected section: header, separator, and a crossed-out chip per rejected variant.
+static void PaintRejectedSection(const Frame &fr, const Layout &L) {
+    const int ry = L.top[SKIN_COUNT] - fr.st->scrollY;
+    const int h = L.rejectedHeight;
+    if (ry + h < BAND_TOP || ry > SCREEN_H) return;
+
+    ViewText("REJECTED  (click to restore)", 40, ry + 14, 16, {225, 140, 140, 225});
+    DrawLine(0, ry + h - 2, SCREEN_W, ry + h - 2, kSeparator);
+    if (L.rejected == 0) {
+        ViewText("(none yet)", 40, ry + 46, 14, {110, 105, 130, 200});
+        return;
+    }
+
+    int d = 0;  // chip index; flags are read as they stand, so a rejection made above already shows here
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!fr.st->table[s][v] || !bad[s][v]) continue;
+            const int cx = ChipColumnX(d % 8);
+            const int cy = ry + 60 + 70 * (d / 8);
+            const bool hovered = Hovered(fr, cx, cy, 32);
+            const Color disc = hovered ? Color{120, 255, 120, 25} : Color{255, 255, 255, 6};
+            DrawCircleV({(float)cx, (float)cy}, 32, disc);
+            fr.st->table[s][v]((float)cx, (float)cy, 20.0f, fr.t);
+            DrawLineEx({(float)(cx - 22), (float)(cy - 22)}, {(float)(cx + 22), (float)(cy + 22)}, 3,
+                       {255, 60, 60, 200});
+            char label[48];
+            snprintf(label, sizeof label, "%.10s %s", skinMeta[s].name, varMeta[s][v].label);
+            const int w = ViewMeasureText(label, 11);
+            ViewText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
+            if (hovered) {
+                DrawCircleLines(cx, cy, 32, {120, 255, 120, 220});
+                SetHover(fr.st, s, v, (float)cx, (float)(cy - 38));
+                if (fr.click || fr.restoreKey) Decide(fr.st, s, v, false);
+            }
+            d++;
+        }
+}
+
+// Track, and a thumb whose length shows the share of the content in view.
+static void PaintScrollbar(const Layout &L, int scrollY) {
+    if (L.contentHeight <= VIEW_H) return;
+    DrawRectangle(1490, BAND_TOP, 4, 804, {255, 255, 255, 25});
+    int top, th;
+    Thumb(L, scrollY, &top, &th);
+    DrawRectangle(1490, top, 4, th, {255, 255, 255, 110});
+}
+
+// The hovered variant's description in a box above it, kept inside the window horizontally.
+static void PaintTooltip(const PickerState *st) {
+    if (st->hoverText[0] == '\0') return;
+    const int w = ViewMeasureText(st->hoverText, 13);
+    int x = (int)st->hoverAnchor.x - w / 2 - 8;
+    if (x < 4) x = 4;
+    if (x + w >= 1485) x = 1484 - w;
+    const int y = (int)st->hoverAnchor.y;
+    DrawRectangle(x, y - 22, w + 16, 22, {10, 8, 18, 235});
+    DrawRectangleLines(x, y - 22, w + 16, 22, {255, 255, 255, 60});
+    ViewText(st->hoverText, x + 8, y - 18, 13, {235, 230, 245, 255});
+}
+
+// "paused", small, at the right end of the counter's line.
+static void PaintPausedMarker() {
+    const int w = ViewMeasureText("paused", 15);
+    DrawRectangle(1480 - w - 12, 27, w + 12, 21, {60, 48, 20, 230});
+    ViewText("paused", 1480 - w - 6, 30, 15, {250, 215, 120, 255});
+}
+
+// Over the frame: the loupe, which takes the variant under the pointer once Space is held over one and keeps it
+// until Space is let go; the paused marker; the help panel.
+static void PaintOverlays(PickerState *st, float t) {
+    if (!st->helpOpen && ActionHeld(Action::Loupe) && st->loupeSkin < 0 && st->hoverSkin >= 0) {
+        st->loupeSkin = st->hoverSkin;
+        st->loupeSlot = st->hoverSlot;
+    }
+    if (st->loupeSkin >= 0) PaintLoupe(st->loupeSkin, st->loupeSlot, st->table[st->loupeSkin][st->loupeSlot], t);
+    if (st->clock.paused) PaintPausedMarker();
+    if (st->helpOpen) PaintHelp();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Keys and the scrollbar
+// ---------------------------------------------------------------------------------------------------------
+
+// This frame's keys. With the help panel open any key or click only closes it. Otherwise undo and redo are
+// applied at once, the clock is paused or stepped, the panel opens, and the actions are returned for the rest of
+// the frame. While the loupe is open the click is dropped.
+static unsigned TakeKeys(PickerState *st, bool *click, double now) {
+    if (!ActionHeld(Action::Loupe)) st->loupeSkin = st->loupeSlot = -1;
+    if (st->helpOpen) {
+        if (GetKeyPressed() != 0 || *click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
+            IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE)) {
+            st->helpOpen = false;
+            SetExitKey(KEY_ESCAPE);  // Escape quits again
+        }
+        *click = false;
+        return 0;
+    }
+
+    const unsigned keys = ReadPressedActions();
+    Step step;
+    if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step))
+        SetFlag(step.skin, step.slot, !step.rejected);
+    if ((keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step))
+        SetFlag(step.skin, step.slot, step.rejected);
+    if (keys & ActionBit(Action::Pause)) ClockTogglePause(&st->clock, now);
+    if (keys & ActionBit(Action::StepBack)) ClockStep(&st->clock, -1.0 / 60.0);
+    if (keys & ActionBit(Action::StepForward)) ClockStep(&st->clock, 1.0 / 60.0);
+    if (keys & ActionBit(Action::Help)) {
+        st->helpOpen = true;
+        st->loupeSkin = st->loupeSlot = -1;
+        SetExitKey(KEY_NULL);  // Escape closes the panel, not the window
+        *click = false;
+    }
+    if (st->loupeSkin >= 0) *click = false;
+    return keys;
+}
+
+// A press on the scrollbar (its grab area runs from SCROLLBAR_GRAB_X to the window's edge) is used up there: on
+// the thumb it takes the thumb, which the content follows until the button is let go; on the track above or below
+// the thumb it pages towards the press.
+static int ScrollbarInput(PickerState *st, Frame *fr, const Layout &L) {
+    if (L.contentHeight <= VIEW_H || !IsMouseButtonDown(MOUSE_BUTTON_LEFT)) st->dragging = false;
+    if (L.contentHeight <= VIEW_H) return st->scrollY;
+    const int scrollY = st->scrollY < L.maxScroll ? st->scrollY : L.maxScroll;
+    int top, th;
+    Thumb(L, scrollY, &top, &th);
+    const Vector2 m = fr->mouse;
+    if (fr->click && m.x >= SCROLLBAR_GRAB_X && m.x < SCREEN_W && m.y >= BAND_TOP && m.y < SCREEN_H) {
+        fr->click = false;
+        if (m.y < top) return scrollY - PAGE_STEP;
+        if (m.y >= top + th) return scrollY + PAGE_STEP;
+        st->dragging = true;
+        st->dragGrab = (int)m.y - top;
+    }
+    if (!st->dragging) return st->scrollY;
+    const float share = (m.y - (float)st->dragGrab - (float)BAND_TOP) / (float)(804 - th);
+    return (int)floorf(share * (float)L.maxScroll + 0.5f);
+}
+
+void PickerFrame(PickerState *st) {
+    Frame fr;
+    fr.st = st;
+    const double now = GetTime();
+    fr.mouse = GetMousePosition();
+    fr.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
+    const unsigned keys = TakeKeys(st, &fr.click, now);
+    fr.t = (float)ClockTime(&st->clock, now);  // (float)GetTime() itself until the first pause
+    fr.rejectKey = (keys & ActionBit(Action::Reject)) != 0;
+    fr.restoreKey = (keys & ActionBit(Action::Restore)) != 0;
+    fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
+    st->hoverText[0] = '\0';
+    st->hoverSkin = st->hoverSlot = -1;
+
+    Layout L;
+    ComputeLayout(st->table, bad, &L);
+    st->scrollY = KeyScroll(st->scrollY, keys, L.maxScroll);
+    st->scrollY = ScrollbarInput(st, &fr, L);
+    st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
+    if (st->dragging) fr.pointerInBand = false;  // a held thumb: nothing else reacts to the pointer
+
+    BeginDrawing();
+    ClearBackground(kBackground);
+    BeginView();
+    ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
+             "below to restore it",
+             40, 10, 15, {230, 225, 240, 255});
+    ViewText(TextFormat("%d / %d rejected", L.rejected, totalVariants), 40, 30, 13, {170, 120, 120, 220});
+
+    ViewScissor(0, BAND_TOP, SCREEN_W, 804);
+    for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
+    PaintRejectedSection(fr, L);
+    ViewScissorEnd();
+
+    PaintScrollbar(L, st->scrollY);
+    PaintTooltip(st);
+    PaintOverlays(st, fr.t);
+    EndView();
+    EndDrawing();
+}

@@ -1,0 +1,52 @@
+// The picker screen: layout, scrolling, painting and the clicks that reject and restore variants.
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "picker/anim_clock.h"
+#include "picker/history.h"
+#include "picker/screen.h"
+#include "raylib.h"
+
+constexpr int VIEW_H = 840;         // content taller than this scrolls
+constexpr int CHIP_SPACING = 145;   // the chip row holds eight, 367 to 1382, labels clear of the scrollbar
+constexpr int PAGE_STEP = 804 - 100;  // Page Up/Down and the scrollbar track: the scroll band less one row
+constexpr int SCROLLBAR_GRAB_X = 1482;  // the scrollbar takes presses from here to the window's edge
+
+// Where everything goes this frame, from the flags as they stand.
+struct Layout {
+    int count[SKIN_COUNT];                   // previews shown per skin
+    int list[SKIN_COUNT][VARIANT_SLOTS];     // their slots, ascending
+    int height[SKIN_COUNT];
+    int top[SKIN_COUNT + 1];                 // content y of each section; top[SKIN_COUNT] is the rejected one
+    int rejected;                            // rejected variants that have a drawing
+    int rejectedHeight;
+    int contentHeight;
+    int maxScroll;
+};
+
+void ComputeLayout(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                   const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], Layout *out);
+
+// Screen x of chip column 0-7.
+inline int ChipColumnX(int column) { return 367 + CHIP_SPACING * column; }
+
+// What the frame loop keeps from one frame to the next.
+struct PickerState {
+    int scrollY;
+    char hoverText[128];
+    Vector2 hoverAnchor;
+    const SkinDrawFn (*table)[VARIANT_SLOTS];  // the drawings shown: fns in the program
+    int hoverSkin, hoverSlot;                  // the variant under the pointer this frame; -1 when none
+    History history;                           // this run's rejects and restores, for undo and redo
+    AnimClock clock;                           // the drawings' time, paused and stepped by keys
+    bool helpOpen;
+    int loupeSkin, loupeSlot;                  // the variant in the loupe while Space is held; -1 when closed
+    bool dragging;                             // the scrollbar thumb is held
+    int dragGrab;                              // where on the thumb it was taken, from its top
+};
+
+// Scroll offset 0, no tooltip, nothing to undo, the clock running, showing `table`.
+void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
+
+// One frame: read the input, lay out, scroll, paint, act on a click.
+void PickerFrame(PickerState *st);

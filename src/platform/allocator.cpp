@@ -1,0 +1,15 @@
+#include "platform/allocator.h"
+
+#include <stdlib.h>  // defines __GLIBC__ where the C library is glibc
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void SetUpAllocator() {
+#ifdef __GLIBC__
+    // Without a graphics card the GL driver frees and re-allocates up to 10 MB many times a frame; at its default
+    // trim threshold (128 KiB) glibc hands that memory back to the kernel each time and every frame pays the page
+    // faults again, two thirds of its time. 16 MiB keeps it mapped; a failed call only leaves the default in place.
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+#endif
+}

@@ -1,0 +1,172 @@
+// The file operations of platform.h on Windows (the Win32 API, with MinGW-w64's C library).
+#include "platform/platform.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <stdlib.h>
+#include <string.h>
+
+// The attributes a saved file carries over from the one it replaces. Read-only is not among them: a read-only
+// file is never replaced (PlatformMayOverwrite).
+static const DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The Win32 handle under an open C library file.
+static HANDLE HandleOf(FILE *f) { return (HANDLE)_get_osfhandle(_fileno(f)); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Saving a file whole
+// ---------------------------------------------------------------------------------------------------------
+
+// A new file at `path`, opened for writing in text mode (each line feed written as CR LF) or in binary mode.
+static FILE *CreateNewFile(const char *path, bool text) {
+    // CREATE_NEW fails on anything already there, a link included, without following it.
+    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
+    const int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | (text ? _O_TEXT : _O_BINARY));
+    if (fd < 0) {
+        CloseHandle(h);
+        DeleteFileA(path);
+        return nullptr;
+    }
+    FILE *f = _fdopen(fd, text ? "w" : "wb");
+    if (!f) {
+        _close(fd);
+        DeleteFileA(path);
+    }
+    return f;
+}
+
+FILE *PlatformCreateNewFile(const char *path) { return CreateNewFile(path, true); }
+
+bool PlatformRemoveFile(const char *path) {
+    const DWORD attr = GetFileAttributesA(path);
+    if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    return DeleteFileA(path) != 0;  // a symbolic link is removed itself, not its target
+}
+
+bool PlatformMayOverwrite(const char *path) {
+    const DWORD attr = GetFileAttributesA(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) return true;
+    if (attr & FILE_ATTRIBUTE_READONLY) return false;
+    if (attr & FILE_ATTRIBUTE_DIRECTORY) return true;  // not ours to judge: the replace refuses a directory
+    // Whether this user may write it: open it for writing without changing it.
+    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return true;
+    }
+    return GetLastError() != ERROR_ACCESS_DENIED;
+}
+
+bool PlatformFilePermissions(const char *path, unsigned *perm) {
+    const DWORD attr = GetFileAttributesA(path);
+    if (attr == INVALID_FILE_ATTRIBUTES || (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) return false;
+    *perm = (unsigned)(attr & kKeptAttributes);
+    return true;
+}
+
+bool PlatformSetPermissions(FILE *f, unsigned perm) {
+    FILE_BASIC_INFO info;
+    memset(&info, 0, sizeof info);  // zero times: leave them as they are
+    info.FileAttributes = (perm & kKeptAttributes) ? (DWORD)(perm & kKeptAttributes) : FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(HandleOf(f), FileBasicInfo, &info, sizeof info) != 0;
+}
+
+bool PlatformSyncFile(FILE *f) { return fflush(f) == 0 && FlushFileBuffers(HandleOf(f)) != 0; }
+
+bool PlatformReplaceFile(const char *from, const char *to) {
+    // One step, and only once the new file's content is on disk; a directory at `to` is refused.
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Telling the user
+// ---------------------------------------------------------------------------------------------------------
+
+void PlatformTellUser(const char *title, const char *line) {
+    fprintf(stderr, "%s\n", line);
+    fflush(stderr);
+    // A program started from Explorer has no standard error output: a box is the one thing the user sees.
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err == nullptr || err == INVALID_HANDLE_VALUE) MessageBoxA(nullptr, line, title, MB_OK | MB_ICONWARNING);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Holding a file
+// ---------------------------------------------------------------------------------------------------------
+
+// The byte locked by the hold: far past the process id, so others may still read the id while it is held.
+static const DWORD kLockOffsetHigh = 0x7fffffff;
+
+// The process id written in the lock file, or 0 when it holds none.
+static long HolderOf(HANDLE h) {
+    char text[32];
+    DWORD n = 0;
+    OVERLAPPED at;
+    memset(&at, 0, sizeof at);
+    if (!ReadFile(h, text, sizeof text - 1, &n, &at) || n == 0) return 0;
+    text[n] = '\0';
+    char *end = nullptr;
+    const long pid = strtol(text, &end, 10);
+    return end != text && pid > 0 ? pid : 0;
+}
+
+HoldResult PlatformHoldFile(const char *path, long *holder) {
+    *holder = 0;
+    // Opened where it is, never through a link; no truncation: the file is emptied only once held, so a refused
+    // start leaves the holder's id in place.
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)  // a lock needs no write access
+        h = CreateFileA(path, GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return HOLD_UNAVAILABLE;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(h, &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        CloseHandle(h);
+        return HOLD_UNAVAILABLE;
+    }
+    OVERLAPPED lockAt;
+    memset(&lockAt, 0, sizeof lockAt);
+    lockAt.OffsetHigh = kLockOffsetHigh;
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &lockAt)) {
+        const bool busy = GetLastError() == ERROR_LOCK_VIOLATION;
+        if (busy) *holder = HolderOf(h);
+        CloseHandle(h);
+        return busy ? HOLD_BUSY : HOLD_UNAVAILABLE;
+    }
+    // Held: the handle stays open until the process ends and the system lets go of the lock.
+    char text[32];
+    const int len = snprintf(text, sizeof text, "%lu\n", (unsigned long)GetCurrentProcessId());
+    DWORD written = 0;
+    OVERLAPPED at;
+    memset(&at, 0, sizeof at);
+    if (SetFilePointer(h, 0, nullptr, FILE_BEGIN) != 0 || !SetEndOfFile(h) ||
+        !WriteFile(h, text, (DWORD)len, &written, &at)) {
+        // The hold stands all the same; a refused start just cannot name this process.
+    }
+    return HOLD_TAKEN;
+}
+
+bool PlatformCurrentDirectory(char *buf, size_t cap) {
+    if (cap == 0) return false;
+    const DWORD n = GetCurrentDirectoryA((DWORD)(cap > 0x7fffffff ? 0x7fffffff : cap), buf);
+    if (n > 0 && n < cap) return true;
+    buf[0] = '\0';
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Starting elsewhere, and writing a picture
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformChangeDirectory(const char *dir) { return SetCurrentDirectoryA(dir) != 0; }
+
+FILE *PlatformCreateNewBinaryFile(const char *path) { return CreateNewFile(path, false); }

@@ -1,0 +1,180 @@
+#include "sheet/sheet.h"
+
+#include <math.h>
+#include <stdio.h>
+
+#include "draw/look.h"
+#include "raylib.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Layout
+// ---------------------------------------------------------------------------------------------------------
+
+static int Max(int a, int b) { return a > b ? a : b; }
+
+// Smallest whole number of pixels not below k * radius.
+static int Reach(float k, int radius) { return (int)ceilf(k * (float)radius); }
+
+int SheetLabelSize(int radius) { return Max(10, 2 * radius / 5); }
+int SheetHeaderSize(int radius) { return Max(16, 8 * radius / 15); }
+int SheetTitleSize(int radius) { return Max(20, 2 * radius / 3); }
+
+void ComputeSheetLayout(const int count[SKIN_COUNT], int radius, int textW, int labelW, SheetLayout *out) {
+    SheetLayout &L = *out;
+    L.radius = radius;
+    L.margin = Max(20, radius / 2);
+    L.titleSize = SheetTitleSize(radius);
+    L.headerSize = SheetHeaderSize(radius);
+    L.labelSize = SheetLabelSize(radius);
+    const int gap = Max(8, radius / 5);  // between neighbouring cells, and from a label to the row below
+
+    // A row is as wide as the largest family on the sheet needs, up to eight cells.
+    L.columns = 1;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        L.count[s] = count[s];
+        if (count[s] > L.columns) L.columns = count[s];
+    }
+    if (L.columns > SHEET_COLUMNS) L.columns = SHEET_COLUMNS;
+
+    const int side = Reach(SHEET_REACH_SIDE, radius);
+    const int up = Reach(SHEET_REACH_UP, radius);
+    const int down = Reach(SHEET_REACH_DOWN, radius);
+    L.cellW = Max(2 * side, labelW) + gap;
+    L.centreDy = up;
+    L.labelDy = down + gap / 2;
+    L.cellH = up + L.labelDy + L.labelSize + gap;
+
+    // Title, then each family with variants on the sheet: header, then its rows.
+    L.titleY = L.margin;
+    int y = L.titleY + 2 * L.titleSize;
+    bool any = false;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        L.headerY[s] = L.gridY[s] = -1;
+        if (count[s] == 0) continue;
+        any = true;
+        L.headerY[s] = y;
+        L.gridY[s] = y + L.headerSize + L.headerSize / 2;
+        y = L.gridY[s] + L.cellH * ((count[s] + L.columns - 1) / L.columns) + L.headerSize / 2;
+    }
+    L.emptyY = -1;
+    if (!any) {
+        L.emptyY = y;
+        y += L.headerSize + L.headerSize / 2;
+    }
+    L.width = 2 * L.margin + Max(L.columns * L.cellW, textW);
+    L.height = y + L.margin;
+}
+
+void SheetCellCentre(const SheetLayout &L, int s, int k, int *cx, int *cy) {
+    *cx = L.margin + L.cellW * (k % L.columns) + L.cellW / 2;
+    *cy = L.gridY[s] + L.cellH * (k / L.columns) + L.centreDy;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Texts
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+struct SetCounts {
+    int shown[SKIN_COUNT];
+    int shownTotal;
+    int rejected;  // rejected variants that have a drawing
+    int total;     // variants that have a drawing
+};
+}  // namespace
+
+static SetCounts CountSet(SheetSet set, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                          const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+    SetCounts c = {};
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v]) continue;
+            c.total++;
+            if (flags[s][v]) c.rejected++;
+            if (InSheetSet(set, flags[s][v])) c.shown[s]++;
+        }
+    for (int s = 0; s < SKIN_COUNT; s++) c.shownTotal += c.shown[s];
+    return c;
+}
+
+// What the sheet holds, how many, and the moment shown.
+static const char *TitleText(SheetSet set, const SetCounts &c, float t) {
+    switch (set) {
+    case SheetSet::Kept:
+        return TextFormat("Kept designs: %d of %d variants, at t = %g s", c.shownTotal, c.total, (double)t);
+    case SheetSet::Rejected:
+        return TextFormat("Rejected designs: %d of %d variants, at t = %g s", c.shownTotal, c.total, (double)t);
+    case SheetSet::All: break;
+    }
+    return TextFormat("All designs: %d variants, %d rejected (crossed out), at t = %g s", c.total, c.rejected,
+                      (double)t);
+}
+
+static const char *EmptyText(SheetSet set) {
+    switch (set) {
+    case SheetSet::Kept: return "No variant is kept: every one is rejected.";
+    case SheetSet::Rejected: return "No variant is rejected.";
+    case SheetSet::All: break;
+    }
+    return "No variants.";
+}
+
+static const char *HeaderText(int s) { return TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle); }
+
+void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out) {
+    const SetCounts c = CountSet(set, table, flags);
+    const int titleSize = SheetTitleSize(radius), headerSize = SheetHeaderSize(radius);
+    const int labelSize = SheetLabelSize(radius);
+    int textW = Max(MeasureText(TitleText(set, c, t), titleSize), MeasureText(EmptyText(set), headerSize));
+    int labelW = 0;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        if (c.shown[s] == 0) continue;
+        textW = Max(textW, MeasureText(HeaderText(s), headerSize));
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (table[s][v] && InSheetSet(set, flags[s][v]))
+                labelW = Max(labelW, MeasureText(varMeta[s][v].label, labelSize));
+    }
+    ComputeSheetLayout(c.shown, radius, textW, labelW, out);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Painting
+// ---------------------------------------------------------------------------------------------------------
+
+// One cell: the disc, the drawing, the label under it; a rejected one crossed out as a chip is.
+static void PaintCell(const SheetLayout &L, SkinDrawFn draw, const char *label, bool crossed, int cx, int cy,
+                      float t) {
+    const float r = (float)L.radius;
+    DrawCircleV({(float)cx, (float)cy}, 1.6f * r, crossed ? kChipDisc : kPreviewDisc);
+    draw((float)cx, (float)cy, r, t);
+    if (crossed) {
+        const float d = 1.1f * r;
+        DrawLineEx({(float)cx - d, (float)cy - d}, {(float)cx + d, (float)cy + d}, fmaxf(3.0f, 0.15f * r), kStrike);
+    }
+    const int w = MeasureText(label, L.labelSize);
+    DrawText(label, cx - w / 2, cy + L.labelDy, L.labelSize, crossed ? kChipLabelText : kLabelText);
+}
+
+void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+    const SetCounts c = CountSet(set, table, flags);
+    ClearBackground(kBackground);
+    DrawText(TitleText(set, c, t), L.margin, L.titleY, L.titleSize, kTitleText);
+    if (L.emptyY >= 0) DrawText(EmptyText(set), L.margin, L.emptyY, L.headerSize, kEmptyText);
+
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        if (L.headerY[s] < 0) continue;
+        DrawText(HeaderText(s), L.margin, L.headerY[s], L.headerSize, kHeaderText);
+        int k = 0;
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v] || !InSheetSet(set, flags[s][v])) continue;
+            int cx, cy;
+            SheetCellCentre(L, s, k++, &cx, &cy);
+            PaintCell(L, table[s][v], varMeta[s][v].label, set == SheetSet::All && flags[s][v], cx, cy, t);
+        }
+        const int rows = (L.count[s] + L.columns - 1) / L.columns;
+        const int lineY = L.gridY[s] + L.cellH * rows;  // under the family's last row
+        DrawLine(0, lineY, L.width, lineY, kSeparator);
+    }
+}

@@ -1,0 +1,172 @@
+// The file operations of platform.h, checked the same way on every system they are built for.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "workdir.h"
+
+using Platform = InWorkDir;
+namespace fs = std::filesystem;
+
+namespace {
+// What the C library writes for "a\nb\n" in text mode on this system.
+std::string TextModeBytes() {
+    FILE *f = fopen("text_mode.txt", "w");
+    if (!f) return "<no file>";
+    fputs("a\nb\n", f);
+    fclose(f);
+    std::string bytes;
+    f = fopen("text_mode.txt", "rb");
+    for (int c; f && (c = fgetc(f)) != EOF;) bytes += (char)c;
+    if (f) fclose(f);
+    remove("text_mode.txt");
+    return bytes;
+}
+}  // namespace
+
+TEST_F(Platform, ANewFileIsCreatedOnlyWhereNothingIsAndWritesText) {
+    FILE *f = PlatformCreateNewFile("new.txt");
+    ASSERT_NE(f, nullptr);
+    fputs("a\nb\n", f);
+    EXPECT_TRUE(PlatformSyncFile(f));
+    fclose(f);
+    EXPECT_EQ(ReadBytes("new.txt"), TextModeBytes());
+
+    // In binary mode the bytes written are the bytes stored.
+    FILE *b = PlatformCreateNewBinaryFile("new.bin");
+    ASSERT_NE(b, nullptr);
+    fputs("a\nb\r\n", b);
+    fclose(b);
+    EXPECT_EQ(ReadBytes("new.bin"), "a\nb\r\n");
+    EXPECT_EQ(PlatformCreateNewBinaryFile("new.bin"), nullptr);
+
+    // Anything already at the name stays as it is.
+    EXPECT_EQ(PlatformCreateNewFile("new.txt"), nullptr);
+    EXPECT_EQ(ReadFile("new.txt"), "a\nb\n");
+    ASSERT_TRUE(fs::create_directory("dir"));
+    EXPECT_EQ(PlatformCreateNewFile("dir"), nullptr);
+    EXPECT_TRUE(fs::is_directory("dir"));
+}
+
+TEST_F(Platform, ReplacingPutsTheNewFileInPlaceOrChangesNothing) {
+    struct Case {
+        const char *what;
+        bool plantFile, plantDir;  // what sits at the target beforehand
+        bool replaced;
+    } cases[] = {
+        {"onto nothing", false, false, true},
+        {"onto an existing file", true, false, true},
+        {"onto a directory", false, true, false},
+    };
+    for (const Case &c : cases) {
+        fs::remove_all("to");
+        WriteFile("from", "new\n");
+        if (c.plantFile) WriteFile("to", "old\n");
+        if (c.plantDir) fs::create_directory("to");
+        EXPECT_EQ(PlatformReplaceFile("from", "to"), c.replaced) << c.what;
+        if (c.replaced) {
+            EXPECT_EQ(ReadFile("to"), "new\n") << c.what;
+            EXPECT_FALSE(fs::exists("from")) << c.what;
+        } else {
+            EXPECT_TRUE(fs::is_directory("to")) << c.what;
+            EXPECT_EQ(ReadFile("from"), "new\n") << c.what;
+        }
+    }
+    // Many times over the same file: every replace lands.
+    for (int i = 0; i < 20; i++) {
+        WriteFile("from", std::to_string(i));
+        ASSERT_TRUE(PlatformReplaceFile("from", "log")) << "replace " << i;
+        ASSERT_EQ(ReadFile("log"), std::to_string(i));
+    }
+}
+
+TEST_F(Platform, RemovingTakesFilesAndLeavesDirectories) {
+    WriteFile("file", "x");
+    ASSERT_TRUE(fs::create_directory("dir"));
+    EXPECT_TRUE(PlatformRemoveFile("file"));
+    EXPECT_FALSE(fs::exists("file"));
+    EXPECT_FALSE(PlatformRemoveFile("dir"));
+    EXPECT_TRUE(fs::is_directory("dir"));
+    EXPECT_FALSE(PlatformRemoveFile("nothing"));
+}
+
+TEST_F(Platform, MayOverwriteWhatThisUserMayWrite) {
+    EXPECT_TRUE(PlatformMayOverwrite("nothing"));
+    WriteFile("plain", "x");
+    EXPECT_TRUE(PlatformMayOverwrite("plain"));
+    // Read-only: refused where this user cannot open it for writing (root can, on POSIX).
+    WriteFile("locked", "x");
+    fs::permissions("locked", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    FILE *f = fopen("locked", "r+");
+    if (!f) {
+        EXPECT_FALSE(PlatformMayOverwrite("locked"));
+    }
+    if (f) fclose(f);
+    EXPECT_EQ(ReadFile("locked"), "x");
+}
+
+TEST_F(Platform, PermissionsCarryOverToANewFile) {
+    WriteFile("old", "x");
+    fs::permissions("old", fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
+                    fs::perm_options::remove);
+    unsigned perm = 0, copied = 0;
+    ASSERT_TRUE(PlatformFilePermissions("old", &perm));
+    FILE *f = PlatformCreateNewFile("new");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(PlatformSetPermissions(f, perm));
+    fclose(f);
+    ASSERT_TRUE(PlatformFilePermissions("new", &copied));
+    EXPECT_EQ(copied, perm);
+    EXPECT_EQ(fs::status("new").permissions(), fs::status("old").permissions());
+
+    // Only regular files have permissions to carry over.
+    ASSERT_TRUE(fs::create_directory("dir"));
+    unsigned untouched = 12345;
+    EXPECT_FALSE(PlatformFilePermissions("dir", &untouched));
+    EXPECT_FALSE(PlatformFilePermissions("nothing", &untouched));
+    EXPECT_EQ(untouched, 12345u);
+}
+
+TEST_F(Platform, AHeldFileIsBusyForEveryOtherTakerAndNamesItsHolder) {
+    long holder = -1;
+    ASSERT_EQ(PlatformHoldFile("run.lock", &holder), HOLD_TAKEN);
+    EXPECT_EQ(holder, 0);
+    const std::string id = ReadFile("run.lock");  // this process's id and a line feed
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(id.back(), '\n');
+    EXPECT_GT(atol(id.c_str()), 0);
+
+    // A second taker (another open of the same file) is turned away at once, told who holds it.
+    EXPECT_EQ(PlatformHoldFile("run.lock", &holder), HOLD_BUSY);
+    EXPECT_EQ(holder, atol(id.c_str()));
+    EXPECT_EQ(ReadFile("run.lock"), id);
+
+    ASSERT_TRUE(fs::create_directory("dir.lock"));
+    EXPECT_EQ(PlatformHoldFile("dir.lock", &holder), HOLD_UNAVAILABLE);
+    EXPECT_EQ(holder, 0);
+}
+
+TEST_F(Platform, TheCurrentDirectoryIsTheWorkingDirectory) {
+    char buf[4096];
+    ASSERT_TRUE(PlatformCurrentDirectory(buf, sizeof buf));
+    EXPECT_TRUE(fs::equivalent(fs::path(buf), fs::current_path())) << buf;
+    char tiny[2] = {'x', 'x'};
+    EXPECT_FALSE(PlatformCurrentDirectory(tiny, sizeof tiny));
+    EXPECT_EQ(tiny[0], '\0');
+}
+
+TEST_F(Platform, ChangingDirectoryEntersOnlyWhatCanBeEntered) {
+    ASSERT_TRUE(fs::create_directory("sub"));
+    WriteFile("plain", "x");
+    const fs::path here = fs::current_path();
+    EXPECT_FALSE(PlatformChangeDirectory("nothing"));
+    EXPECT_FALSE(PlatformChangeDirectory("plain"));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), here));
+    EXPECT_TRUE(PlatformChangeDirectory("sub"));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), here / "sub"));
+    EXPECT_TRUE(PlatformChangeDirectory(".."));
+}
