@@ -6,6 +6,8 @@
 #                  frames presented per second with the 60 fps cap at scroll positions across the whole range
 #   bench_startup  start-up to the first presented frame: a bare window showing the picker's first frame from its
 #                  recorded calls (left by bench_frame), the picker, and a bare raylib window
+#   still frames   the picker's processor time per second animating, paused and still, and paused while the
+#                  pointer moves over it
 # Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs] [seconds at each capped position]
 set -euo pipefail
 
@@ -63,4 +65,33 @@ echo
 echo "== start-up"
 "$build/bench/bench_startup" "$starts" "$build/bench/startup_replay" "$build/bench/startup_picker" \
     "$build/bench/startup_bare"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== processor time per second of the picker's window, all its threads (cores busy)"
+"$build/skin_picker" >/dev/null 2>&1 &
+picker=$!
+win=$(xdotool search --sync --onlyvisible --name "Skin Design Picker" | head -n 1)
+xdotool windowmove "$win" 0 0
+xdotool mousemove 750 20
+sleep 1
+ticks() { sed 's/.*) //' "/proc/$picker/stat" | awk '{print $12 + $13}'; }
+# Processor time over `pace` seconds while the command in $@ runs (or sleeps), as cores busy.
+busy() {
+    local t0 t1 c0 c1
+    t0=$(date +%s.%N); c0=$(ticks)
+    "$@"
+    t1=$(date +%s.%N); c1=$(ticks)
+    awk -v c=$((c1 - c0)) -v hz="$(getconf CLK_TCK)" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.3f", c / hz / (t1 - t0)}'
+}
+sweep() {  # the pointer across the previews, a move every 16 ms
+    local end=$(($(date +%s) + pace)) x=200
+    while [ "$(date +%s)" -lt "$end" ]; do
+        xdotool mousemove "$x" 400; x=$(( x >= 1300 ? 200 : x + 7 )); sleep 0.016
+    done
+}
+echo "animating:                    $(busy sleep "$pace")"
+xdotool windowfocus --sync "$win"; xdotool keydown p; sleep 0.15; xdotool keyup p; sleep 0.5
+echo "paused and still:             $(busy sleep "$pace")"
+echo "paused, the pointer moving:   $(busy sweep)"
+kill "$picker"; wait "$picker" 2>/dev/null || true
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

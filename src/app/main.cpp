@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "picker/idle.h"
 #include "picker/picker.h"
 #include "picker/tap_latch.h"
 #include "picker/view.h"
@@ -48,6 +49,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     InstallTapLatch();
+    InstallIdleWaiting();  // paused and still, the window waits for input
     FitWindowToMonitor();
     SetTargetFPS(60);
 

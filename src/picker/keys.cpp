@@ -63,3 +63,10 @@ bool ActionHeld(Action a) {
         if (bindings[i].when == Trigger::Held && bindings[i].action == a && IsKeyDown(bindings[i].key)) return true;
     return false;
 }
+
+bool AnyActionKeyDown() {
+    if (IsKeyDown(KEY_UP) || IsKeyDown(KEY_DOWN)) return true;
+    for (int i = 0; i < bindingCount; i++)
+        if (bindings[i].key != 0 && IsKeyDown(bindings[i].key)) return true;
+    return false;
+}

@@ -36,3 +36,6 @@ unsigned ReadPressedActions();
 
 // True while a key bound to `a` is held down.
 bool ActionHeld(Action a);
+
+// True while any key of the table, or Up or Down (read by the frame itself), is held down.
+bool AnyActionKeyDown();

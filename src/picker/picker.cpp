@@ -7,6 +7,7 @@
 #include "catalogue/rejection_log.h"
 #include "draw/look.h"
 #include "picker/help.h"
+#include "picker/idle.h"
 #include "picker/keys.h"
 #include "picker/loupe.h"
 #include "picker/tap_latch.h"
@@ -91,6 +92,7 @@ static void SetFlag(int s, int v, bool rejected) {
 static void Decide(PickerState *st, int s, int v, bool rejected) {
     SetFlag(s, v, rejected);
     HistoryRecord(&st->history, s, v, rejected);
+    st->decisions++;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -301,6 +303,7 @@ void PickerFrame(PickerState *st) {
     fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
     st->hoverText[0] = '\0';
     st->hoverSkin = st->hoverSlot = -1;
+    const unsigned decisionsBefore = st->decisions;
 
     Layout L;
     ComputeLayout(st->table, bad, &L);
@@ -326,5 +329,6 @@ void PickerFrame(PickerState *st) {
     PaintTooltip(st);
     PaintOverlays(st, fr.t);
     EndView();
+    IdleBeforePresent(st->clock.paused, st->dragging, st->decisions != decisionsBefore);
     EndDrawing();
 }

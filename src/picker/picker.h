@@ -43,6 +43,7 @@ struct PickerState {
     int loupeSkin, loupeSlot;                  // the variant in the loupe while Space is held; -1 when closed
     bool dragging;                             // the scrollbar thumb is held
     int dragGrab;                              // where on the thumb it was taken, from its top
+    unsigned decisions;                        // rejects and restores made by click or key so far
 };
 
 // Scroll offset 0, no tooltip, nothing to undo, the clock running, showing `table`.

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "picker/help.h"
+#include "picker/idle.h"
 #include "picker/keys.h"
 #include "picker/loupe.h"
 #include "picker/picker.h"
@@ -289,6 +290,63 @@ TEST_F(Culling, PauseFreezesTheDrawingsTimeAndResumesWithoutAJump) {
         EXPECT_FLOAT_EQ(probeT, r.t) << r.what;
         EXPECT_EQ(HasText(calls, "paused"), st_->clock.paused) << r.what;
     }
+}
+
+// What the window is told after each frame: wait for input (1), draw on (0), or nothing (-1, unchanged).
+int waiterCalls[64], waiterCount;
+void NoteWaiter(bool on) {
+    if (waiterCount < 64) waiterCalls[waiterCount++] = on ? 1 : 0;
+}
+
+TEST_F(Culling, PausedAndStillTheWindowWaitsAndEveryThingThatMovesWakesIt) {
+    SetIdleWaiter(NoteWaiter);
+    const Vector2 p = Preview(0, 1);
+    Input().leftDown = false;
+    struct Row {
+        const char *what;
+        int key;
+        std::initializer_list<int> held;
+        bool click;
+        Vector2 at;
+        int told;  // -1: the waiter is not called
+    } rows[] = {
+        {"running", 0, {}, false, {0, 0}, -1},
+        {"P pauses: wait after this frame", KEY_P, {}, false, {0, 0}, 1},
+        {"the pointer moves over a preview: still waiting", 0, {}, false, p, -1},
+        {"Up held scrolls: frames again", 0, {KEY_UP}, false, {0, 0}, 0},
+        {"Up let go", 0, {}, false, {0, 0}, 1},
+        {"Right repeating steps", 0, {KEY_RIGHT}, false, {0, 0}, 0},
+        {"let go", 0, {}, false, {0, 0}, 1},
+        {"Space held: the loupe may open", 0, {KEY_SPACE}, false, {0, 0}, 0},
+        {"let go", 0, {}, false, {0, 0}, 1},
+        {"a click rejects: one more frame shows the new layout", 0, {}, true, Preview(0, 1), 0},
+        {"then waits", 0, {}, false, {0, 0}, 1},
+        {"P resumes", KEY_P, {}, false, {0, 0}, 0},
+        {"running", 0, {}, false, {0, 0}, -1},
+    };
+    for (const Row &r : rows) {
+        waiterCount = 0;
+        Frame(r.at.x, r.at.y, r.key ? std::initializer_list<int>{r.key} : std::initializer_list<int>{}, r.held,
+              r.click);
+        if (r.told < 0) EXPECT_EQ(waiterCount, 0) << r.what;
+        else {
+            ASSERT_EQ(waiterCount, 1) << r.what;
+            EXPECT_EQ(waiterCalls[0], r.told) << r.what;
+        }
+    }
+    EXPECT_EQ(ReadFile("bad_skins.txt"), Log("0 1  Skin0 V1\n"));
+    SetIdleWaiter(nullptr);
+}
+
+TEST_F(Culling, WaitingChangesNoCallOfAFrame) {
+    Input().time = 3.0;
+    Frame(0, 0, {KEY_P});
+    const Vector2 p = Preview(2, 3);
+    const std::vector<Call> plain = Frame(p.x, p.y);
+    SetIdleWaiter(NoteWaiter);
+    const std::vector<Call> waiting = Frame(p.x, p.y);
+    SetIdleWaiter(nullptr);
+    EXPECT_TRUE(SameCalls(plain, waiting));
 }
 
 TEST_F(Culling, NeverPausedTheDrawingsGetTheWindowTimeItself) {
