@@ -8,7 +8,21 @@ source "$here/lib.sh"
 src=$(readlink -f "$2")
 shot_dir=${E2E_SHOTS:-}
 
-key() { press_key "$1"; sleep 0.3; }
+# A key held for 0.4 s: a frame of the sanitized build on a loaded machine can take longer than lib.sh's 0.15 s, and
+# a press that falls between two frames is not seen.
+key() {
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+    sleep 0.1
+    xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.3
+}
+# Waits up to 10 s for the pixel at ($1, $2) to satisfy the awk condition $3 on its r, g, b.
+wait_pixel() {
+    for _ in $(seq 20); do
+        pixel "$1" "$2" | awk -F, "{ exit !($3) }" && return 0
+        sleep 0.5
+    done
+    return 1
+}
 shot() { import -window root -crop 1500x860+0+0 +repage "$WORK/$1.png"; [ -n "$shot_dir" ] && cp "$WORK/$1.png" "$shot_dir/$1.png"; }
 # Pixels of screenshot $1 in the area $2 (WxH+X+Y) brighter than $3 % grey: 35 finds text, 15 any drawing, dark
 # bronze included, but not the background or a backdrop disc.
@@ -25,13 +39,20 @@ start_app "$D"
 shot grid
 
 # 1. C over Chronovore's Clock, Cartographer's Gauge and Midas's Crown, then Enter.
+# Each shows its numbered badge (blue) on its disc's rim, up and to the right of the preview's centre.
 for at in "367 122" "682 408" "997 694"; do
-    xdotool mousemove $at; sleep 0.2
+    set -- $at
+    xdotool mousemove "$1" "$2"; sleep 0.2
     key c
+    wait_pixel $(($1 + 40)) $(($2 - 34)) '$3 > 180 && $1 < 120' && pass "C over the preview at $1,$2 marks it" \
+        || fail "no badge on the preview at $1,$2: $(pixel $(($1 + 40)) $(($2 - 34)))"
 done
 [ ! -e "$D/bad_skins.txt" ] && pass "C writes nothing" || fail "C wrote the log"
 key Return
-xdotool mousemove 749 30; sleep 0.5  # the pointer on the title band, over no member
+xdotool mousemove 749 30  # the pointer on the title band, over no member
+wait_pixel 1491 700 '$1 == 14 && $2 == 12 && $3 == 20' && pass "Enter opens the view: the scrollbar is gone" \
+    || fail "the view did not open: the scrollbar still shows"
+sleep 0.5
 shot view
 
 # Three cells of 478 x 772 from x = 16, 494 apart: the drawings at (255, 408), (749, 408) and (1243, 408), radius 92.
@@ -45,11 +66,11 @@ done
 n_grid=$(bright grid 300x24+40+64); n_view=$(bright view 300x24+40+64)
 [ "${n_grid:-0}" -gt 200 ] && [ "${n_view:-1}" -eq 0 ] && pass "the grid is hidden: no section header" \
     || fail "section header: $n_grid bright pixels in the grid, $n_view in the view"
-[ "$(pixel 1491 700)" = "14,12,20" ] && pass "no scrollbar in the view" || fail "scrollbar pixel: $(pixel 1491 700)"
 
 # 2. A click on the second rejects it, logged as a click in the grid would be, and it shows crossed out.
 click_at 749 408
-sleep 0.3
+for _ in $(seq 20); do [ -e "$D/bad_skins.txt" ] && break; sleep 0.5; done
+sleep 0.5
 shot struck
 if [ "$(cat "$D/bad_skins.txt" 2>/dev/null; echo .)" = "${HEADER}1 1  Cartographer Gauge
 ." ]; then pass "a click on the second member rejects it"
@@ -68,7 +89,7 @@ done
 # 3. Escape closes the view (the grid is back), and Escape again quits with status 0, writing nothing.
 before=$(md5sum <"$D/bad_skins.txt"); mtime=$(stat -c %Y.%N "$D/bad_skins.txt")
 key Escape
-sleep 0.5
+wait_pixel 1491 700 '$1 > 20'  # the scrollbar's track again
 app_alive && pass "Escape with the view open closes only the view" || fail "Escape with the view open quit"
 shot back
 n_back=$(bright back 300x24+40+64)

@@ -155,7 +155,7 @@ protected:
             snprintf(skinMeta[s].name, sizeof skinMeta[s].name, "Skin%d", s);
             for (int v = 0; v < counts[s]; v++) {
                 table_[s][v] = Probe;
-                snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "V%d", v);
+                snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "V%d", v % VARIANT_SLOTS);
                 snprintf(varMeta[s][v].description, sizeof varMeta[s][v].description, "about %d %d", s, v);
             }
         }
