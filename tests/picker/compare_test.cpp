@@ -514,3 +514,16 @@ TEST_F(Comparing, TheViewsTextsStayInsideTheirCellsWithTheLongestDescriptions) {
         AddPreviews({{n - 1, 0}});  // the last added leaves
     }
 }
+
+TEST_F(Comparing, CWithTheLoupeOpenTakesTheLoupesVariant) {
+    const Vector2 a = Preview(1, 3), b = Preview(2, 6);
+    Frame(a.x, a.y, {KEY_SPACE}, {KEY_SPACE});
+    ASSERT_EQ(st_->loupeSkin, 1);
+    Input().keyDown[KEY_SPACE] = true;
+    Key(b, KEY_C);  // the pointer has moved on; the loupe still shows the first
+    Input().keyDown[KEY_SPACE] = false;
+    EXPECT_EQ(CompareNumber(&st_->compare, 1, 3), 1);
+    EXPECT_EQ(CompareNumber(&st_->compare, 2, 6), 0);
+    Key(b, KEY_C);  // loupe closed: the one under the pointer
+    EXPECT_EQ(CompareNumber(&st_->compare, 2, 6), 2);
+}
