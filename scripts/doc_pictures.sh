@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the two pictures of the README with the program itself, under a private Xvfb:
+# Makes the pictures of the README with the program itself, under a private Xvfb:
 #   docs/picker.png         the window, pointer on a preview, saved by raylib's own screenshot key (F12)
+#   docs/compare.png        the compare view of three Midas heads, the second rejected there, saved the same way
 #   docs/contact-sheet.png  a contact sheet of all 59 variants, three of them rejected
 # Usage: scripts/doc_pictures.sh [path to skin_picker]   (default build/skin_picker; needs Xvfb and xdotool)
 set -eu
@@ -43,14 +44,31 @@ done
 xdotool windowfocus --sync "$win"
 xdotool mousemove --window "$win" 682 222
 sleep 1.5
-xdotool keydown F12; sleep 0.2; xdotool keyup F12
+key() { xdotool keydown "$1"; sleep 0.2; xdotool keyup "$1"; sleep 0.3; }
+key F12
 sleep 1
-xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
+
+# In the same window: C over Midas's Crown, Regent and Winged, Enter, a click on the second (Regent, in the middle
+# cell) to reject it there, the pointer moved away, and the picture saved as before.
+for at in "997 694" "997 794" "1312 794"; do
+    xdotool mousemove --window "$win" $at; sleep 0.2
+    key c
+done
+key Return
+xdotool mousemove --window "$win" 749 408; sleep 0.3
+xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.3
+xdotool mousemove --window "$win" 749 20
+sleep 1.5
+key F12
+sleep 1
+key Escape  # the view
+key Escape  # the window
 wait "$app" || true
 app=""
 mkdir -p "$root/docs"
 mv "$work/screenshot000.png" "$root/docs/picker.png"
+mv "$work/screenshot001.png" "$root/docs/compare.png"
 
 # The sheet: every variant at radius 20, the rejected ones crossed out, 1.5 s into the animation.
 "$exe" -C "$work" --sheet "$root/docs/contact-sheet.png" --which all --radius 20 --time 1.5
-ls -l "$root/docs/picker.png" "$root/docs/contact-sheet.png"
+ls -l "$root/docs/picker.png" "$root/docs/compare.png" "$root/docs/contact-sheet.png"

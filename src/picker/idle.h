@@ -8,7 +8,8 @@ struct StillInput {
     bool paused;    // the drawings' clock is stopped
     bool keyHeld;   // a bound key or Up/Down is down: scrolling, paging, stepping, undo repeat, the loupe
     bool dragging;  // the scrollbar thumb is held
-    bool decided;   // a reject or restore was made while painting: the next frame shows its new layout
+    bool decided;   // something changed while painting (a reject or restore, a C), or a timed notice shows: the
+                    // next frame shows it
 };
 
 // True when nothing would move without input, so the window may wait after presenting this frame.

@@ -14,6 +14,9 @@ const Binding bindings[] = {
     {Trigger::PressRepeat, KEY_Y, 0, MOD_CTRL, Action::Redo, "Ctrl+Y", nullptr},
     {Trigger::Held, KEY_SPACE, 0, MOD_NONE, Action::Loupe, "Space (hold)",
      "Loupe: the variant under the pointer, large"},
+    {Trigger::Press, KEY_C, 0, MOD_NONE, Action::Compare, "C", "Into the compare set or out of it (four at most)"},
+    {Trigger::Press, KEY_ENTER, 0, MOD_NONE, Action::CompareView, "Enter",
+     "Compare them side by side; Enter or Escape: back"},
     {Trigger::Press, KEY_P, 0, MOD_NONE, Action::Pause, "P", "Pause or resume the animation"},
     {Trigger::PressRepeat, KEY_LEFT, 0, MOD_NONE, Action::StepBack, "Left", "While paused: step back 1/60 s"},
     {Trigger::PressRepeat, KEY_RIGHT, 0, MOD_NONE, Action::StepForward, "Right", "While paused: step forward 1/60 s"},
@@ -26,7 +29,8 @@ const Binding bindings[] = {
     {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Click the scrollbar track", "Page towards the click"},
     {Trigger::Press, KEY_F1, 0, MOD_NONE, Action::Help, "F1", "This help; any key or click closes it"},
     {Trigger::Press, 0, '?', MOD_NONE, Action::Help, "?", nullptr},
-    {Trigger::Described, 0, 0, MOD_NONE, Action::None, "Escape", "Quit (this panel first); nothing is written at exit"},
+    {Trigger::Press, KEY_ESCAPE, 0, MOD_NONE, Action::Close, "Escape",
+     "Quit (this panel first); nothing is written at exit"},
 };
 const int bindingCount = sizeof bindings / sizeof bindings[0];
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/rejection_log.h"
 #include "draw/look.h"
+#include "picker/compare.h"
 #include "picker/help.h"
 #include "picker/idle.h"
 #include "picker/keys.h"
@@ -107,6 +108,7 @@ struct Frame {
     bool click;
     bool rejectKey;      // X or Delete: the preview under the pointer is rejected as by a click
     bool restoreKey;     // U: the chip under the pointer is restored as by a click
+    bool compareKey;     // C: the variant under the pointer joins the compare set or leaves it
     bool pointerInBand;  // items under the title band neither hover nor take clicks
 };
 }  // namespace
@@ -143,6 +145,7 @@ static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
         fr.st->table[s][v]((float)cx, (float)cy, 30.0f, fr.t);
         const int w = ViewMeasureText(varMeta[s][v].label, 12);
         ViewText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
+        PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 48);
         if (hovered) {
             DrawCircleLines(cx, cy, 48, {255, 90, 90, 220});
             SetHover(fr.st, s, v, (float)cx, (float)(cy - 57));
@@ -180,6 +183,7 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
             snprintf(label, sizeof label, "%.10s %s", skinMeta[s].name, varMeta[s][v].label);
             const int w = ViewMeasureText(label, 11);
             ViewText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
+            PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 32);
             if (hovered) {
                 DrawCircleLines(cx, cy, 32, {120, 255, 120, 220});
                 SetHover(fr.st, s, v, (float)cx, (float)(cy - 38));
@@ -218,6 +222,17 @@ static void PaintPausedMarker() {
     ViewText("paused", 1480 - w - 6, 30, 15, {250, 215, 120, 255});
 }
 
+// The grid in the scroll band: the sections and the rejected chips, the scrollbar, the tooltip.
+static void PaintGrid(const Frame &fr, const Layout &L) {
+    ViewScissor(0, BAND_TOP, SCREEN_W, 804);
+    for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
+    PaintRejectedSection(fr, L);
+    ViewScissorEnd();
+
+    PaintScrollbar(L, fr.st->scrollY);
+    PaintTooltip(fr.st);
+}
+
 // Over the frame: the loupe, which takes the variant under the pointer once Space is held over one and keeps it
 // until Space is let go; the paused marker; the help panel.
 static void PaintOverlays(PickerState *st, float t) {
@@ -243,7 +258,7 @@ static unsigned TakeKeys(PickerState *st, bool *click, double now) {
         if (GetKeyPressed() != 0 || *click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
             IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE)) {
             st->helpOpen = false;
-            SetExitKey(KEY_ESCAPE);  // Escape quits again
+            SetExitKey(st->compare.open ? KEY_NULL : KEY_ESCAPE);  // Escape quits again, or closes the view under it
         }
         *click = false;
         return 0;
@@ -290,6 +305,30 @@ static int ScrollbarInput(PickerState *st, Frame *fr, const Layout &L) {
     return (int)floorf(share * (float)L.maxScroll + 0.5f);
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// The compare set and view
+// ---------------------------------------------------------------------------------------------------------
+
+// The compare view's turn at this frame's input, before the grid's. While it is open (or opens or closes now) it
+// has the frame: its reject or restore is made as the grid's are, and the grid neither scrolls nor reacts to the
+// pointer, the click or the keys; the loupe closes.
+static bool CompareFirst(PickerState *st, Frame *fr, unsigned keys) {
+    const CompareTurn turn = CompareInput(&st->compare, keys, fr->mouse, fr->click);
+    if (turn.skin >= 0) Decide(st, turn.skin, turn.slot, turn.reject);
+    if (!turn.tookFrame) return false;
+    fr->click = fr->rejectKey = fr->restoreKey = fr->compareKey = fr->pointerInBand = false;
+    st->loupeSkin = st->loupeSlot = -1;
+    return true;
+}
+
+// C in the grid, once the frame knows what is under the pointer: the variant in the loupe, or else the one under the
+// pointer, joins the compare set or leaves it.
+static void CompareAfter(PickerState *st, const Frame &fr, double now) {
+    if (!fr.compareKey) return;
+    if (st->loupeSkin >= 0) CompareToggle(&st->compare, st->loupeSkin, st->loupeSlot, now);
+    else if (st->hoverSkin >= 0) CompareToggle(&st->compare, st->hoverSkin, st->hoverSlot, now);
+}
+
 void PickerFrame(PickerState *st) {
     Frame fr;
     fr.st = st;
@@ -300,16 +339,20 @@ void PickerFrame(PickerState *st) {
     fr.t = (float)ClockTime(&st->clock, now);  // (float)GetTime() itself until the first pause
     fr.rejectKey = (keys & ActionBit(Action::Reject)) != 0;
     fr.restoreKey = (keys & ActionBit(Action::Restore)) != 0;
+    fr.compareKey = (keys & ActionBit(Action::Compare)) != 0;
     fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
     st->hoverText[0] = '\0';
     st->hoverSkin = st->hoverSlot = -1;
+    const bool comparing = CompareFirst(st, &fr, keys);
     const unsigned decisionsBefore = st->decisions;
 
     Layout L;
     ComputeLayout(st->table, bad, &L);
-    st->scrollY = KeyScroll(st->scrollY, keys, L.maxScroll);
-    st->scrollY = ScrollbarInput(st, &fr, L);
-    st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
+    if (!comparing) {  // the grid scrolls only while it has the frame
+        st->scrollY = KeyScroll(st->scrollY, keys, L.maxScroll);
+        st->scrollY = ScrollbarInput(st, &fr, L);
+        st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
+    }
     if (st->dragging) fr.pointerInBand = false;  // a held thumb: nothing else reacts to the pointer
 
     BeginDrawing();
@@ -318,17 +361,17 @@ void PickerFrame(PickerState *st) {
     ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
              "below to restore it",
              40, 10, 15, {230, 225, 240, 255});
-    ViewText(TextFormat("%d / %d rejected", L.rejected, totalVariants), 40, 30, 13, {170, 120, 120, 220});
+    const char *counter = TextFormat("%d / %d rejected", L.rejected, totalVariants);
+    ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
+    PaintCompareCount(&st->compare, counter, now);
 
-    ViewScissor(0, BAND_TOP, SCREEN_W, 804);
-    for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
-    PaintRejectedSection(fr, L);
-    ViewScissorEnd();
-
-    PaintScrollbar(L, st->scrollY);
-    PaintTooltip(st);
+    if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, fr.mouse);
+    else PaintGrid(fr, L);
     PaintOverlays(st, fr.t);
     EndView();
-    IdleBeforePresent(st->clock.paused, st->dragging, st->decisions != decisionsBefore);
+    CompareAfter(st, fr, now);
+    // A decision or a C made while painting shows in the next frame, and so does the end of the set's notice.
+    const bool changed = st->decisions != decisionsBefore || fr.compareKey || now < st->compare.noticeUntil;
+    IdleBeforePresent(st->clock.paused, st->dragging, changed);
     EndDrawing();
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "picker/anim_clock.h"
+#include "picker/compare.h"
 #include "picker/history.h"
 #include "picker/screen.h"
 #include "raylib.h"
@@ -43,10 +44,11 @@ struct PickerState {
     int loupeSkin, loupeSlot;                  // the variant in the loupe while Space is held; -1 when closed
     bool dragging;                             // the scrollbar thumb is held
     int dragGrab;                              // where on the thumb it was taken, from its top
+    Compare compare;                           // the compare set (C) and its view (Enter)
     unsigned decisions;                        // rejects and restores made by click or key so far
 };
 
-// Scroll offset 0, no tooltip, nothing to undo, the clock running, showing `table`.
+// Scroll offset 0, no tooltip, nothing to undo, the clock running, the compare set empty, showing `table`.
 void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
 
 // One frame: read the input, lay out, scroll, paint, act on a click.

@@ -182,3 +182,34 @@ TEST_F(SteadyFrame, LoupePauseAndHelpAllocateNothing) {
     EXPECT_TRUE(st.clock.paused);
     EXPECT_TRUE(st.helpOpen);
 }
+
+// The compare set's badges and counter, and its view with four members, the pointer moving over them and one of
+// them rejected, allocate nothing either.
+TEST_F(SteadyFrame, CompareSetAndViewAllocateNothing) {
+    totalVariants = CountVariants(fns);
+    static PickerState st;
+    InitPicker(&st, fns);
+    for (int s = 0; s < 4; s++) CompareToggle(&st.compare, s, 1, 0.0);
+    bad[2][1] = 1;
+    Input().mouse = {367, 122};
+    PickerFrame(&st);  // the badges in the grid
+    struct Case {
+        const char *name;
+        int pressed;  // in the first frame
+    } cases[] = {{"the set marked in the grid", 0}, {"the view", KEY_ENTER}};
+    for (const Case &c : cases) {
+        SetRecording(false);
+        StartCountingAllocations();
+        for (int i = 0; i < 60; i++) {
+            Input().time += 1.0 / 60.0;
+            Input().keyPressed[c.pressed] = i == 0;
+            Input().mouse = {(float)(100 + 23 * i), (float)(200 + 5 * i)};
+            PickerFrame(&st);
+        }
+        const long allocations = StopCountingAllocations();
+        SetRecording(true);
+        Input().keyPressed[c.pressed] = false;
+        EXPECT_EQ(allocations, 0) << c.name;
+    }
+    EXPECT_TRUE(st.compare.open);
+}

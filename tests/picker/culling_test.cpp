@@ -321,6 +321,9 @@ TEST_F(Culling, PausedAndStillTheWindowWaitsAndEveryThingThatMovesWakesIt) {
         {"let go", 0, {}, false, {0, 0}, 1},
         {"a click rejects: one more frame shows the new layout", 0, {}, true, Preview(0, 1), 0},
         {"then waits", 0, {}, false, {0, 0}, 1},
+        {"C over a preview puts it in the compare set: one more frame shows its badge", KEY_C, {}, false,
+         Preview(1, 2), 0},
+        {"then waits", 0, {}, false, {0, 0}, 1},
         {"P resumes", KEY_P, {}, false, {0, 0}, 0},
         {"running", 0, {}, false, {0, 0}, -1},
     };
