@@ -249,11 +249,12 @@ static void PaintOverlays(PickerState *st, float t) {
 // Keys and the scrollbar
 // ---------------------------------------------------------------------------------------------------------
 
-// This frame's keys. With the help panel open any key or click only closes it. Otherwise undo and redo are
-// applied at once, the clock is paused or stepped, the panel opens, and the actions are returned for the rest of
-// the frame. While the loupe is open the click is dropped.
+// This frame's keys. With the help panel open any key or click only closes it (the keys are read all the same, so
+// none acts later). Otherwise undo and redo are applied at once, the clock is paused or stepped, the panel opens,
+// and the actions are returned for the rest of the frame. While the loupe is open the click is dropped.
 static unsigned TakeKeys(PickerState *st, bool *click, double now) {
     if (!ActionHeld(Action::Loupe)) st->loupeSkin = st->loupeSlot = -1;
+    const unsigned keys = ReadPressedActions();
     if (st->helpOpen) {
         if (GetKeyPressed() != 0 || *click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
             IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE)) {
@@ -264,7 +265,6 @@ static unsigned TakeKeys(PickerState *st, bool *click, double now) {
         return 0;
     }
 
-    const unsigned keys = ReadPressedActions();
     Step step;
     if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step))
         SetFlag(step.skin, step.slot, !step.rejected);

@@ -1,0 +1,22 @@
+#include "picker/key_latch.h"
+
+#include <string.h>
+
+#include "picker/keys.h"
+
+static unsigned char noted[KEY_LATCH_KEYS];  // per key, the modifier combinations of its presses since the last frame
+static bool anyNoted;
+
+void KeyLatchEvent(int key, int action, int mods) {
+    if (action != KEY_LATCH_PRESS || key < 0 || key >= KEY_LATCH_KEYS) return;
+    const unsigned combo = ((mods & KEY_LATCH_MOD_CONTROL) ? MOD_CTRL : 0) | ((mods & KEY_LATCH_MOD_SHIFT) ? MOD_SHIFT : 0);
+    noted[key] |= (unsigned char)(1u << combo);
+    anyNoted = true;
+}
+
+unsigned KeyLatchPresses(int key) { return key >= 0 && key < KEY_LATCH_KEYS ? noted[key] : 0; }
+
+void KeyLatchSpend() {
+    if (anyNoted) memset(noted, 0, sizeof noted);
+    anyNoted = false;
+}
