@@ -1,0 +1,582 @@
+#include "frame_model.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <memory>
+#include <random>
+
+#include "catalogue/catalogue.h"
+#include "picker/key_latch.h"
+#include "picker/keys.h"
+#include "picker/loupe.h"
+#include "picker/picker.h"
+#include "picker/tap_latch.h"
+#include "standin.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// The catalogue the runs show: the full shape, every drawing a ring at its centre and radius
+// ---------------------------------------------------------------------------------------------------------
+
+constexpr int kShape[SKIN_COUNT] = {8, 8, 8, 16, 10, 9};
+
+void Marker(float cx, float cy, float r, float) { DrawRing({cx, cy}, 0, r, 0, 360, 3, {1, 2, 3, 4}); }
+
+SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS];
+
+void SetUpCatalogue() {
+    memset(bad, 0, sizeof bad);
+    memset(skinMeta, 0, sizeof skinMeta);
+    memset(varMeta, 0, sizeof varMeta);
+    memset(table, 0, sizeof table);
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        snprintf(skinMeta[s].name, sizeof skinMeta[s].name, "Skin%d", s);
+        for (int v = 0; v < kShape[s]; v++) {
+            table[s][v] = Marker;
+            snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "V%d", v);
+            snprintf(varMeta[s][v].description, sizeof varMeta[s][v].description, "about %d %d", s, v);
+        }
+    }
+    totalVariants = CountVariants(table);
+}
+
+// The keys the sequences press: every key of the binding table, and two that are bound to nothing.
+std::vector<int> KeysToPress() {
+    std::vector<int> keys;
+    for (int i = 0; i < bindingCount; i++) {
+        const Binding &b = bindings[i];
+        if ((b.when != Trigger::Press && b.when != Trigger::PressRepeat) || b.key == 0) continue;
+        bool known = false;
+        for (int k : keys) known = known || k == b.key;
+        if (!known) keys.push_back(b.key);
+    }
+    keys.push_back(KEY_Q);
+    keys.push_back(KEY_ESCAPE);
+    return keys;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The model
+// ---------------------------------------------------------------------------------------------------------
+
+enum class Overlay { None, Help, Loupe };
+const char *OverlayName(Overlay o) { return o == Overlay::Help ? "the help panel" : o == Overlay::Loupe ? "the loupe" : "none"; }
+
+struct Change {
+    int skin, slot;
+    bool rejected;
+};
+
+struct Model {
+    bool rejected[SKIN_COUNT][VARIANT_SLOTS] = {};
+    std::vector<Change> undo, redo;
+    Overlay overlay = Overlay::None;
+    int loupeSkin = -1, loupeSlot = -1;
+    bool paused = false;
+    int scrollY = 0;        // as the last frame left it (the frame's own, checked against the range)
+    bool dragging = false;  // the frame's own, checked against when a drag may start and go on
+    bool leftDown = false;
+};
+
+// Where things are for a set: sections of four previews a row, a rejected section of eight chips a row.
+struct Places {
+    int top[SKIN_COUNT + 1];
+    int kept[SKIN_COUNT][VARIANT_SLOTS], count[SKIN_COUNT];
+    int chipSkin[SKIN_COUNT * VARIANT_SLOTS], chipSlot[SKIN_COUNT * VARIANT_SLOTS], chips;
+    int maxScroll;
+    bool scrolls;  // content taller than the view
+};
+
+Places Place(const Model &m) {
+    Places p{};
+    int y = 56;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        p.top[s] = y;
+        for (int v = 0; v < kShape[s]; v++) {
+            if (m.rejected[s][v]) {
+                p.chipSkin[p.chips] = s;
+                p.chipSlot[p.chips++] = v;
+            } else {
+                p.kept[s][p.count[s]++] = v;
+            }
+        }
+        y += p.count[s] == 0 ? 186 : 86 + 100 * ((p.count[s] + 3) / 4);
+    }
+    p.top[SKIN_COUNT] = y;
+    const int content = y + (p.chips == 0 ? 160 : 90 + 70 * ((p.chips + 7) / 8));
+    p.scrolls = content > 840;
+    p.maxScroll = p.scrolls ? content - 840 : 0;
+    return p;
+}
+
+bool Inside(int x, int y, int cx, int cy, int half) {
+    return x >= cx - half && x < cx + half && y >= cy - half && y < cy + half;
+}
+
+// The preview (chip false) or chip (chip true) under the pointer, if any.
+bool Under(const Places &p, int scrollY, int x, int y, int *skin, int *slot, bool *chip) {
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int k = 0; k < p.count[s]; k++)
+            if (Inside(x, y, 367 + 315 * (k % 4), p.top[s] - scrollY + 66 + 100 * (k / 4), 48)) {
+                *skin = s, *slot = p.kept[s][k], *chip = false;
+                return true;
+            }
+    for (int d = 0; d < p.chips; d++)
+        if (Inside(x, y, 367 + 145 * (d % 8), p.top[SKIN_COUNT] - scrollY + 60 + 70 * (d / 8), 32)) {
+            *skin = p.chipSkin[d], *slot = p.chipSlot[d], *chip = true;
+            return true;
+        }
+    return false;
+}
+
+std::string LogBytes(const Model &m) {
+    std::string out =
+        "# bad_skins.txt \xE2\x80\x94 rejected skin-idea picks (auto-generated by tallyloom.exe)\n"
+        "# skin_index variant_index  skin_name  variant_label\n";
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (m.rejected[s][v]) out += std::to_string(s) + " " + std::to_string(v) + "  Skin" + std::to_string(s) + " V" + std::to_string(v) + "\n";
+    return out;
+}
+
+std::string ReadLog() {
+    FILE *f = fopen("bad_skins.txt", "rb");
+    if (!f) return "<missing>";
+    std::string bytes;
+    for (int c; (c = fgetc(f)) != EOF;) bytes += (char)c;
+    fclose(f);
+    return bytes;
+}
+
+// How each key of the frame arrives in this run: presses are noted by the latch only where it is installed.
+unsigned char Arrives(const KeyIn &k, bool latched) {
+    if (k.how == RAYLIB || k.how == BOTH) return latched ? BOTH : RAYLIB;
+    return k.how;
+}
+
+// The actions the frame's keys ask for: a press acts with the modifiers it was made with (a chord's own, else
+// those held), a repeat only for a repeating key with the modifiers held; a chord reaches nothing without the latch.
+unsigned AskedActions(const FrameIn &in, bool latched) {
+    const unsigned held = ((in.held & HELD_CTRL) ? MOD_CTRL : 0) | ((in.held & HELD_SHIFT) ? MOD_SHIFT : 0);
+    unsigned out = 0;
+    for (int i = 0; i < bindingCount; i++) {
+        const Binding &b = bindings[i];
+        if (b.when != Trigger::Press && b.when != Trigger::PressRepeat) continue;
+        if (b.key == 0) {
+            if (in.question && b.ch == '?') out |= ActionBit(b.action);
+            continue;
+        }
+        for (const KeyIn &k : in.keys) {
+            if (k.key != b.key) continue;
+            const unsigned char how = Arrives(k, latched);
+            if (how == CHORD && !latched) continue;
+            const unsigned mods = how == CHORD ? k.mods : held;
+            if (how == REPEAT ? b.when == Trigger::PressRepeat && mods == b.mods : mods == b.mods)
+                out |= ActionBit(b.action);
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// One frame: the input to the stand-in and the latches, the model's step, the real frame, the checks
+// ---------------------------------------------------------------------------------------------------------
+
+void Feed(const FrameIn &in, bool latched, bool wasDown) {
+    ScriptedInput &io = Input();
+    io.time += 1.0 / 60.0;
+    io.mouse = {(float)in.x, (float)in.y};
+    io.leftPressed = in.click == PRESS;
+    io.leftDown = in.click == PRESS || (in.held & HELD_LEFT);
+    io.rightPressed = in.click == RIGHT;
+    io.wheel = (float)in.wheel;
+    memset(io.keyDown, 0, sizeof io.keyDown);
+    memset(io.keyPressed, 0, sizeof io.keyPressed);
+    memset(io.keyQueued, 0, sizeof io.keyQueued);
+    memset(io.keyRepeat, 0, sizeof io.keyRepeat);
+    memset(io.typed, 0, sizeof io.typed);
+    io.keyDown[KEY_SPACE] = in.held & HELD_SPACE;
+    io.keyDown[KEY_UP] = in.held & HELD_UP;
+    io.keyDown[KEY_DOWN] = in.held & HELD_DOWN;
+    io.keyDown[KEY_LEFT_CONTROL] = in.held & HELD_CTRL;
+    io.keyDown[KEY_LEFT_SHIFT] = in.held & HELD_SHIFT;
+    if (in.question) io.typed[0] = '?';
+
+    const int heldMods = ((in.held & HELD_CTRL) ? KEY_LATCH_MOD_CONTROL : 0) | ((in.held & HELD_SHIFT) ? KEY_LATCH_MOD_SHIFT : 0);
+    for (const KeyIn &k : in.keys) {
+        if (k.key <= 0 || k.key >= 512) continue;
+        switch (Arrives(k, latched)) {
+        case RAYLIB:
+            io.keyPressed[k.key] = io.keyDown[k.key] = true;
+            break;
+        case BOTH:
+            io.keyPressed[k.key] = io.keyDown[k.key] = true;
+            KeyLatchEvent(k.key, KEY_LATCH_PRESS, heldMods);
+            break;
+        case CHORD:
+            io.keyQueued[k.key] = true;
+            if (!latched) break;
+            KeyLatchEvent(k.key, KEY_LATCH_PRESS,
+                          ((k.mods & MOD_CTRL) ? KEY_LATCH_MOD_CONTROL : 0) | ((k.mods & MOD_SHIFT) ? KEY_LATCH_MOD_SHIFT : 0));
+            KeyLatchEvent(k.key, KEY_LATCH_RELEASE, 0);
+            break;
+        default:
+            io.keyDown[k.key] = io.keyRepeat[k.key] = true;
+            if (latched) KeyLatchEvent(k.key, KEY_LATCH_REPEAT, heldMods);
+        }
+    }
+    if (!latched) return;
+    if (wasDown && !io.leftDown) TapLatchEvent(TAP_BUTTON_LEFT, TAP_ACTION_RELEASE);
+    if (in.click == PRESS || in.click == TAP) TapLatchEvent(TAP_BUTTON_LEFT, TAP_ACTION_PRESS);
+    if (in.click == TAP) TapLatchEvent(TAP_BUTTON_LEFT, TAP_ACTION_RELEASE);
+}
+
+bool HasText(const std::vector<Call> &calls, const char *text) {
+    for (const Call &c : calls)
+        if (c.op == Op::Text && c.text == text) return true;
+    return false;
+}
+
+// A change made by the model as the frame makes it: the flag, and the step to undo it.
+void Decide(Model &m, int s, int v, bool rejected) {
+    m.rejected[s][v] = rejected;
+    m.undo.push_back({s, v, rejected});
+    m.redo.clear();
+}
+
+// One frame through the model and the picker; "" or what disagreed.
+std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched) {
+    const unsigned paging = ActionBit(Action::PageUp) | ActionBit(Action::PageDown) | ActionBit(Action::Top) |
+                            ActionBit(Action::Bottom);
+    Feed(in, latched, m.leftDown);
+    m.leftDown = Input().leftDown;
+
+    // 1. Keys and the overlays they open and close, undo and redo: before anything is laid out.
+    const bool space = in.held & HELD_SPACE;
+    bool click = in.click == PRESS || (in.click == TAP && latched);
+    bool anyKey = false;  // what raylib's key queue holds: every press, chords included
+    for (const KeyIn &k : in.keys) anyKey = anyKey || (k.key > 0 && k.key < 512 && k.how != REPEAT);
+    unsigned actions = 0;
+    bool wrote = false;
+    if (m.overlay == Overlay::Loupe && !space) m.overlay = Overlay::None;
+    const bool swallowed = m.overlay == Overlay::Help;
+    if (swallowed) {
+        if (anyKey || click || in.click == RIGHT) m.overlay = Overlay::None;
+        click = false;
+    } else {
+        actions = AskedActions(in, latched);
+        if ((actions & ActionBit(Action::Undo)) && !m.undo.empty()) {
+            const Change c = m.undo.back();
+            m.undo.pop_back();
+            m.rejected[c.skin][c.slot] = !c.rejected;
+            m.redo.push_back(c);
+            wrote = true;
+        }
+        if ((actions & ActionBit(Action::Redo)) && !m.redo.empty()) {
+            const Change c = m.redo.back();
+            m.redo.pop_back();
+            m.rejected[c.skin][c.slot] = c.rejected;
+            m.undo.push_back(c);
+            wrote = true;
+        }
+        if (actions & ActionBit(Action::Pause)) m.paused = !m.paused;
+        if (actions & ActionBit(Action::Help)) {
+            m.overlay = Overlay::Help;
+            click = false;
+        }
+        if (m.overlay == Overlay::Loupe) click = false;
+    }
+    const Places p = Place(m);
+    int counted = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < kShape[s]; v++) counted += m.rejected[s][v];
+
+    // 2. The frame itself.
+    ClearCalls();
+    PickerFrame(st);
+    const std::vector<Call> &calls = Calls();
+
+    // 3. Scrolling: the frame's offset, within the range of the layout it drew; unmoved without scrolling input.
+    const int before = m.scrollY;
+    const bool wasDragging = m.dragging;
+    m.scrollY = st->scrollY;
+    m.dragging = st->dragging;
+    if (m.scrollY < 0 || m.scrollY > p.maxScroll)
+        return "scroll " + std::to_string(m.scrollY) + " outside 0.." + std::to_string(p.maxScroll);
+    const bool onBar = in.x >= SCROLLBAR_GRAB_X && in.x < 1500 && in.y >= 56 && in.y < 860;
+    const bool barTaken = click && p.scrolls && onBar;  // the scrollbar uses the click up
+    if (barTaken) click = false;
+    const bool scrolled = in.wheel != 0 || (in.held & (HELD_UP | HELD_DOWN)) || (actions & paging) || barTaken ||
+                          wasDragging || m.dragging;
+    const int still = before < p.maxScroll ? before : p.maxScroll;
+    if (!scrolled && m.scrollY != still)
+        return "scroll moved from " + std::to_string(before) + " to " + std::to_string(m.scrollY) + " with no input";
+    if (m.dragging && !barTaken && !(wasDragging && m.leftDown)) return "the thumb is held with no press on it";
+
+    // 4. The decision under the pointer, with the layout drawn and the offset it was drawn at.
+    int s = -1, v = -1;
+    bool chip = false;
+    const bool hovered = in.y >= 56 && in.y < 860 && !m.dragging && Under(p, m.scrollY, in.x, in.y, &s, &v, &chip);
+    if (hovered && !chip && (click || (actions & ActionBit(Action::Reject)))) {
+        Decide(m, s, v, true);
+        wrote = true;
+    }
+    if (hovered && chip && (click || (actions & ActionBit(Action::Restore)))) {
+        Decide(m, s, v, false);
+        wrote = true;
+    }
+    if (m.overlay == Overlay::None && space && hovered) {
+        m.overlay = Overlay::Loupe;
+        m.loupeSkin = s;
+        m.loupeSlot = v;
+    }
+
+    // 5. What was written and what shows.
+    const std::string log = ReadLog();
+    remove("bad_skins.txt");
+    if (swallowed && log != "<missing>") return "the log was written while the help panel was open";
+    if (wrote && log != LogBytes(m)) return "the log reads\n" + log + "where the model has\n" + LogBytes(m);
+    if (!wrote && log != "<missing>") return "the log was written with nothing changed";
+    char counter[64];
+    snprintf(counter, sizeof counter, "%d / %d rejected", counted, totalVariants);
+    if (!HasText(calls, counter)) return std::string("no \"") + counter + "\"";
+    const bool helpShows = HasText(calls, "Keys and clicks");
+    bool loupeShows = false;
+    for (const Call &c : calls) loupeShows = loupeShows || (c.op == Op::Ring && c.f[3] == LOUPE_R);
+    if (helpShows && loupeShows) return "the help panel and the loupe show at once";
+    const Overlay shows = helpShows ? Overlay::Help : loupeShows ? Overlay::Loupe : Overlay::None;
+    if (shows != m.overlay) return std::string("shows ") + OverlayName(shows) + ", the model has " + OverlayName(m.overlay);
+    if (m.overlay == Overlay::Loupe && (st->loupeSkin != m.loupeSkin || st->loupeSlot != m.loupeSlot))
+        return "the loupe holds " + std::to_string(st->loupeSkin) + " " + std::to_string(st->loupeSlot) +
+               ", the model " + std::to_string(m.loupeSkin) + " " + std::to_string(m.loupeSlot);
+    if ((Input().exitKey == KEY_NULL) != (m.overlay == Overlay::Help)) return "Escape's role disagrees with the panel";
+    if (HasText(calls, "paused") != m.paused) return m.paused ? "no \"paused\" while paused" : "\"paused\" while running";
+    return "";
+}
+
+// Runs the frames; the index of the first that disagreed in *failed (or -1), and what disagreed.
+std::string Run(const Sequence &seq, int *failed) {
+    SetUpCatalogue();
+    remove("bad_skins.txt");
+    Input() = ScriptedInput();
+    SetRecording(true);
+    KeyLatchSpend();
+    TapLatchClick(false);
+    static std::unique_ptr<PickerState> st(new PickerState);
+    InitPicker(st.get(), table);
+    Model m;
+    *failed = -1;
+    for (size_t i = 0; i < seq.frames.size(); i++) {
+        const std::string what = StepFrame(m, st.get(), seq.frames[i], seq.latched);
+        if (!what.empty()) {
+            *failed = (int)i;
+            return "frame " + std::to_string(i) + ": " + what;
+        }
+    }
+    return "";
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Making sequences
+// ---------------------------------------------------------------------------------------------------------
+
+// The same numbers on every system: the engine is fully specified, and the ranges are cut by hand.
+struct Dice {
+    std::mt19937 engine;
+    explicit Dice(uint32_t seed) : engine(seed) {}
+    int operator()(int n) { return (int)(engine() % (uint32_t)n); }
+};
+
+unsigned char RowMods(int key, Dice &d) {
+    std::vector<unsigned char> mods;
+    for (int i = 0; i < bindingCount; i++)
+        if (bindings[i].key == key) mods.push_back(bindings[i].mods);
+    if (mods.empty() || d(4) == 0) return (unsigned char)d(4);
+    return mods[d((int)mods.size())];
+}
+
+}  // namespace
+
+std::string RunAgainstModel(const Sequence &seq) {
+    int failed;
+    return Run(seq, &failed);
+}
+
+Sequence RandomSequence(uint32_t seed, int frames) {
+    Dice d(seed);
+    const std::vector<int> keys = KeysToPress();
+    // Undo, redo, reject and restore come up more often than the rest.
+    std::vector<int> weighted = keys;
+    for (int k : {KEY_Z, KEY_Z, KEY_Z, KEY_Y, KEY_X, KEY_X, KEY_U, KEY_U, KEY_END}) weighted.push_back(k);
+
+    Sequence seq;
+    seq.latched = seed % 4 != 0;  // mostly as the program runs; every fourth seed as raylib alone
+    int x = 750, y = 400;
+    bool space = false, left = false;
+    for (int i = 0; i < frames; i++) {
+        FrameIn f{};
+        const int where = d(100);
+        if (where < 30) {
+            // the pointer stays
+        } else if (where < 55) {  // a preview's column
+            x = 367 + 315 * d(4) + d(101) - 50;
+            y = 56 + d(804);
+        } else if (where < 70) {  // a chip's column, low in the window
+            x = 367 + 145 * d(8) + d(71) - 35;
+            y = 400 + d(460);
+        } else if (where < 78) {  // the scrollbar and its grab area
+            x = 1476 + d(24);
+            y = 40 + d(820);
+        } else if (where < 85) {  // the title band
+            x = d(1500);
+            y = d(56);
+        } else {
+            x = d(1500);
+            y = d(860);
+        }
+        f.x = (short)x;
+        f.y = (short)y;
+
+        if (left) {
+            left = d(100) < 85;
+        } else {
+            const int c = d(100);
+            f.click = c < 8 ? PRESS : c < 15 ? TAP : c < 17 ? RIGHT : NO_CLICK;
+            left = f.click == PRESS && d(2) == 0;
+        }
+        if (d(100) < 6) space = !space;
+        f.held = (unsigned char)((space ? HELD_SPACE : 0) | (left ? HELD_LEFT : 0));
+        if (d(100) < 4) f.held |= d(2) ? HELD_UP : HELD_DOWN;
+        if (d(100) < 8) f.wheel = (signed char)(d(11) - 5);
+        f.question = d(100) < 2;
+
+        const int count = d(100) < 40 ? 1 + (d(5) == 0) : 0;
+        bool heldSet = false;
+        for (int k = 0; k < count; k++) {
+            KeyIn &key = f.keys[k];
+            key.key = (short)weighted[d((int)weighted.size())];
+            const int how = d(100);
+            key.how = seq.latched ? (how < 45 ? BOTH : how < 85 ? CHORD : REPEAT) : (how < 85 ? RAYLIB : REPEAT);
+            const unsigned char mods = RowMods(key.key, d);
+            if (key.how == CHORD) {
+                key.mods = mods;
+            } else if (!heldSet) {  // the modifiers held at the poll, shared by every key of the frame that is down
+                f.held |= ((mods & MOD_CTRL) ? HELD_CTRL : 0) | ((mods & MOD_SHIFT) ? HELD_SHIFT : 0);
+                heldSet = true;
+            }
+        }
+        seq.frames.push_back(f);
+    }
+    return seq;
+}
+
+Sequence SequenceFromBytes(const uint8_t *data, size_t size) {
+    const std::vector<int> keys = KeysToPress();
+    Sequence seq;
+    seq.latched = size == 0 || (data[0] & 1) == 0;
+    bool left = false;
+    constexpr size_t kPerFrame = 6;
+    for (size_t at = 1; at + kPerFrame <= size && seq.frames.size() < 4000; at += kPerFrame) {
+        const uint8_t *b = data + at;
+        FrameIn f{};
+        f.x = (short)(b[0] * 1500 / 256);
+        f.y = (short)(b[1] * 860 / 256);
+        f.click = b[2] & 3;
+        f.held = (unsigned char)((b[2] >> 2) & 31);  // space, arrows, Ctrl, Shift
+        left = f.click == PRESS || (left && (b[2] & 0x80));
+        if (left) f.held |= HELD_LEFT;
+        f.wheel = (signed char)((int)(b[4] >> 4) - 8);
+        for (int k = 0; k < 2; k++) {
+            const int pick = k == 0 ? b[3] & 31 : b[5] & 31;
+            if (pick == 0 || pick > (int)keys.size()) continue;
+            f.keys[k].key = (short)keys[pick - 1];
+            f.keys[k].how = k == 0 ? (b[4] & 3) : (b[5] >> 5) & 3;
+            f.keys[k].mods = (b[4] >> 2) & 3;
+        }
+        f.question = (b[3] >> 5) == 7;
+        seq.frames.push_back(f);
+    }
+    return seq;
+}
+
+Sequence Shrink(const Sequence &failing) {
+    int failed;
+    Sequence best = failing;
+    Run(best, &failed);
+    if (failed < 0) return best;
+    best.frames.resize((size_t)failed + 1);
+    // Keeps `t` when it still fails, cut after its failing frame.
+    auto keep = [&](Sequence &t) {
+        int at;
+        Run(t, &at);
+        if (at < 0) return false;
+        t.frames.resize((size_t)at + 1);
+        best = t;
+        return true;
+    };
+    for (bool progress = true; progress;) {
+        progress = false;
+        // Whole runs of frames out, long ones first.
+        for (size_t chunk = best.frames.size() / 2; chunk >= 1; chunk /= 2)
+            for (size_t at = 0; at + chunk <= best.frames.size();) {
+                Sequence t = best;
+                t.frames.erase(t.frames.begin() + (long)at, t.frames.begin() + (long)(at + chunk));
+                if (!keep(t)) at += chunk;
+                else progress = true;
+            }
+        // Then each frame's parts cleared one at a time.
+        for (size_t i = 0; i < best.frames.size(); i++)
+            for (int part = 0; part < 8; part++) {
+                Sequence t = best;
+                FrameIn &f = t.frames[i];
+                switch (part) {
+                case 0: f.keys[1] = {}; break;
+                case 1:
+                    f.keys[0] = f.keys[1];
+                    f.keys[1] = {};
+                    break;
+                case 2: f.wheel = 0; break;
+                case 3: f.question = false; break;
+                case 4:  // a held click as a tap
+                    if (f.click == PRESS) f.click = TAP;
+                    f.held &= (unsigned char)~HELD_LEFT;
+                    break;
+                case 5: f.click = NO_CLICK; break;
+                case 6: f.held &= HELD_CTRL | HELD_SHIFT | HELD_LEFT; break;
+                default: f.held &= (unsigned char)~(HELD_CTRL | HELD_SHIFT); break;
+                }
+                if (memcmp(&f, &best.frames[i], sizeof f) != 0 && keep(t)) progress = true;
+            }
+    }
+    return best;
+}
+
+std::string SequenceRows(const Sequence &seq) {
+    static const char *hows[] = {"RAYLIB", "BOTH", "CHORD", "REPEAT"};
+    static const char *clicks[] = {"NO_CLICK", "PRESS", "TAP", "RIGHT"};
+    static const char *helds[] = {"HELD_SPACE", "HELD_UP", "HELD_DOWN", "HELD_CTRL", "HELD_SHIFT", "HELD_LEFT"};
+    std::string out = std::string("{") + (seq.latched ? "true" : "false") + ", {\n";
+    for (const FrameIn &f : seq.frames) {
+        std::string held;
+        for (int b = 0; b < 6; b++)
+            if (f.held & (1 << b)) held += (held.empty() ? "" : " | ") + std::string(helds[b]);
+        char row[256];
+        snprintf(row, sizeof row, "    {%d, %d, %s, %s, %d, %s, {{%d, %s, %d}, {%d, %s, %d}}},", f.x, f.y,
+                 clicks[f.click & 3], held.empty() ? "0" : held.c_str(), f.wheel, f.question ? "true" : "false",
+                 f.keys[0].key, hows[f.keys[0].how & 3], f.keys[0].mods, f.keys[1].key, hows[f.keys[1].how & 3],
+                 f.keys[1].mods);
+        out += row;
+        // The keys by the names the help panel gives them.
+        std::string names;
+        for (const KeyIn &k : f.keys)
+            for (int i = 0; k.key && i < bindingCount; i++)
+                if (bindings[i].key == k.key) {
+                    names += (names.empty() ? "  // " : ", ") + std::string(bindings[i].input);
+                    break;
+                }
+        out += names + "\n";
+    }
+    return out + "}},\n";
+}
