@@ -16,8 +16,8 @@ constexpr int KEY_LATCH_MOD_SHIFT = 1;
 constexpr int KEY_LATCH_MOD_CONTROL = 2;
 constexpr int KEY_LATCH_KEYS = 512;  // key codes 0-511, as many as raylib keeps
 
-// One key event from the window system, in the order it arrived. Only presses are noted; a repeat is raylib's to
-// report, and a key code outside 0-511 is ignored.
+// One key event from the window system, in the order it arrived. Only presses of keys the binding table reads are
+// noted; a repeat is raylib's to report, and a key code outside 1-511 is ignored.
 void KeyLatchEvent(int key, int action, int mods);
 
 // The presses of `key` noted since the latch was last spent: one bit per combination of the binding table's
