@@ -5,8 +5,9 @@
 // the input. The random test and the fuzz target both drive it; a failure is shrunk and printed as rows.
 //
 // The model keeps the rejected set, the undo and redo stacks, which overlay is open (help panel, loupe) and the
-// pause. Another overlay is one more value of Overlay here: how it opens and closes in Step, what it swallows in
-// Act, and how it shows in Check.
+// pause. Another overlay is one more value of Overlay in frame_model.cpp: StepFrame's first part says which keys
+// open and close it and what it swallows, its fourth what a click or key does in it, its last how it shows. A new
+// key needs nothing here: the sequences press every key of the binding table.
 #pragma once
 
 #include <stddef.h>
