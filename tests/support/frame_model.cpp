@@ -12,15 +12,14 @@
 #include "picker/loupe.h"
 #include "picker/picker.h"
 #include "picker/tap_latch.h"
+#include "named_catalogue.h"
 #include "standin.h"
 
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------
-// The catalogue the runs show: the full shape, every drawing a ring at its centre and radius
+// The catalogue the runs show: the full shape with predictable names, every drawing a ring at its centre and radius
 // ---------------------------------------------------------------------------------------------------------
-
-constexpr int kShape[SKIN_COUNT] = {8, 8, 8, 16, 10, 9};
 
 void Marker(float cx, float cy, float r, float) { DrawRing({cx, cy}, 0, r, 0, 360, 3, {1, 2, 3, 4}); }
 
@@ -31,15 +30,7 @@ void SetUpCatalogue() {
     memset(skinMeta, 0, sizeof skinMeta);
     memset(varMeta, 0, sizeof varMeta);
     memset(table, 0, sizeof table);
-    for (int s = 0; s < SKIN_COUNT; s++) {
-        snprintf(skinMeta[s].name, sizeof skinMeta[s].name, "Skin%d", s);
-        for (int v = 0; v < kShape[s]; v++) {
-            table[s][v] = Marker;
-            snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "V%d", v);
-            snprintf(varMeta[s][v].description, sizeof varMeta[s][v].description, "about %d %d", s, v);
-        }
-    }
-    totalVariants = CountVariants(table);
+    NameFullCatalogue(table, Marker);
 }
 
 // The keys the sequences press: every key of the binding table, and two that are bound to nothing.
@@ -94,7 +85,7 @@ Places Place(const Model &m) {
     int y = 56;
     for (int s = 0; s < SKIN_COUNT; s++) {
         p.top[s] = y;
-        for (int v = 0; v < kShape[s]; v++) {
+        for (int v = 0; v < kFullCatalogueShape[s]; v++) {
             if (m.rejected[s][v]) {
                 p.chipSkin[p.chips] = s;
                 p.chipSlot[p.chips++] = v;
@@ -291,7 +282,7 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const Places p = Place(m);
     int counted = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
-        for (int v = 0; v < kShape[s]; v++) counted += m.rejected[s][v];
+        for (int v = 0; v < kFullCatalogueShape[s]; v++) counted += m.rejected[s][v];
 
     // 2. The frame itself.
     ClearCalls();
