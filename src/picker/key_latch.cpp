@@ -17,8 +17,9 @@ static bool Bound(int key) {
 
 void KeyLatchEvent(int key, int action, int mods) {
     if (action != KEY_LATCH_PRESS || key <= 0 || key >= KEY_LATCH_KEYS || !Bound(key)) return;
-    const unsigned combo = ((mods & KEY_LATCH_MOD_CONTROL) ? MOD_CTRL : 0) | ((mods & KEY_LATCH_MOD_SHIFT) ? MOD_SHIFT : 0);
-    noted[key] |= (unsigned char)(1u << combo);
+    const unsigned ctrl = (mods & KEY_LATCH_MOD_CONTROL) ? MOD_CTRL : 0;
+    const unsigned shift = (mods & KEY_LATCH_MOD_SHIFT) ? MOD_SHIFT : 0;
+    noted[key] |= (unsigned char)(1u << (ctrl | shift));
     anyNoted = true;
 }
 

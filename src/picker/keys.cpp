@@ -56,7 +56,8 @@ unsigned ReadPressedActions() {
             // A key the latch saw pressed counts with the modifiers its presses carried; any other with raylib's
             // answer and the modifiers held now. Repeats are raylib's alone.
             const unsigned noted = KeyLatchPresses(b.key);
-            const bool pressed = noted != 0 ? (noted & (1u << b.mods)) != 0 : IsKeyPressed(b.key) && ModifiersAre(b.mods);
+            const bool pressed =
+                noted != 0 ? (noted & (1u << b.mods)) != 0 : IsKeyPressed(b.key) && ModifiersAre(b.mods);
             const bool repeated =
                 b.when == Trigger::PressRepeat && IsKeyPressedRepeat(b.key) && ModifiersAre(b.mods);
             hit = pressed || repeated;

@@ -24,7 +24,8 @@ declare -a snap
 snap[0]="$HEADER."
 want_lines=""
 for k in $(seq 1 10); do
-    if [ "$k" -le 8 ]; then xdotool mousemove 367 122; want="0 $((k - 1))"; else xdotool mousemove 367 308; want="1 $((k - 9))"; fi
+    if [ "$k" -le 8 ]; then xdotool mousemove 367 122; want="0 $((k - 1))"
+    else xdotool mousemove 367 308; want="1 $((k - 9))"; fi
     sleep 0.15
     burst x
     snap[$k]=$(log)

@@ -48,7 +48,8 @@ std::string ActionsPerFrame(const std::string &frames, bool latched) {
         std::string e;
         while (events >> e) {
             const int key = KeyNamed(e.substr(1));
-            const int mods = (down[KEY_LEFT_CONTROL] ? KEY_LATCH_MOD_CONTROL : 0) | (down[KEY_LEFT_SHIFT] ? KEY_LATCH_MOD_SHIFT : 0);
+            const int mods =
+                (down[KEY_LEFT_CONTROL] ? KEY_LATCH_MOD_CONTROL : 0) | (down[KEY_LEFT_SHIFT] ? KEY_LATCH_MOD_SHIFT : 0);
             const int action = e[0] == '+' ? KEY_LATCH_PRESS : e[0] == '-' ? KEY_LATCH_RELEASE : KEY_LATCH_REPEAT;
             if (latched) KeyLatchEvent(key, action, mods);
             if (action == KEY_LATCH_REPEAT) Input().keyRepeat[key] = true;

@@ -53,7 +53,9 @@ std::vector<int> KeysToPress() {
 // ---------------------------------------------------------------------------------------------------------
 
 enum class Overlay { None, Help, Loupe };
-const char *OverlayName(Overlay o) { return o == Overlay::Help ? "the help panel" : o == Overlay::Loupe ? "the loupe" : "none"; }
+const char *OverlayName(Overlay o) {
+    return o == Overlay::Help ? "the help panel" : o == Overlay::Loupe ? "the loupe" : "none";
+}
 
 struct Change {
     int skin, slot;
@@ -128,7 +130,11 @@ std::string LogBytes(const Model &m) {
         "# skin_index variant_index  skin_name  variant_label\n";
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++)
-            if (m.rejected[s][v]) out += std::to_string(s) + " " + std::to_string(v) + "  Skin" + std::to_string(s) + " V" + std::to_string(v) + "\n";
+            if (m.rejected[s][v]) {
+                char line[64];
+                snprintf(line, sizeof line, "%d %d  Skin%d V%d\n", s, v, s, v);
+                out += line;
+            }
     return out;
 }
 
@@ -175,6 +181,9 @@ unsigned AskedActions(const FrameIn &in, bool latched) {
 // One frame: the input to the stand-in and the latches, the model's step, the real frame, the checks
 // ---------------------------------------------------------------------------------------------------------
 
+// Modifiers as the window system passes them with an event.
+int WindowMods(bool ctrl, bool shift) { return (ctrl ? KEY_LATCH_MOD_CONTROL : 0) | (shift ? KEY_LATCH_MOD_SHIFT : 0); }
+
 void Feed(const FrameIn &in, bool latched, bool wasDown) {
     ScriptedInput &io = Input();
     io.time += 1.0 / 60.0;
@@ -195,7 +204,7 @@ void Feed(const FrameIn &in, bool latched, bool wasDown) {
     io.keyDown[KEY_LEFT_SHIFT] = in.held & HELD_SHIFT;
     if (in.question) io.typed[0] = '?';
 
-    const int heldMods = ((in.held & HELD_CTRL) ? KEY_LATCH_MOD_CONTROL : 0) | ((in.held & HELD_SHIFT) ? KEY_LATCH_MOD_SHIFT : 0);
+    const int heldMods = WindowMods((in.held & HELD_CTRL) != 0, (in.held & HELD_SHIFT) != 0);
     for (const KeyIn &k : in.keys) {
         if (k.key <= 0 || k.key >= 512) continue;
         switch (Arrives(k, latched)) {
@@ -209,8 +218,7 @@ void Feed(const FrameIn &in, bool latched, bool wasDown) {
         case CHORD:
             io.keyQueued[k.key] = true;
             if (!latched) break;
-            KeyLatchEvent(k.key, KEY_LATCH_PRESS,
-                          ((k.mods & MOD_CTRL) ? KEY_LATCH_MOD_CONTROL : 0) | ((k.mods & MOD_SHIFT) ? KEY_LATCH_MOD_SHIFT : 0));
+            KeyLatchEvent(k.key, KEY_LATCH_PRESS, WindowMods((k.mods & MOD_CTRL) != 0, (k.mods & MOD_SHIFT) != 0));
             KeyLatchEvent(k.key, KEY_LATCH_RELEASE, 0);
             break;
         default:
@@ -338,12 +346,14 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     for (const Call &c : calls) loupeShows = loupeShows || (c.op == Op::Ring && c.f[3] == LOUPE_R);
     if (helpShows && loupeShows) return "the help panel and the loupe show at once";
     const Overlay shows = helpShows ? Overlay::Help : loupeShows ? Overlay::Loupe : Overlay::None;
-    if (shows != m.overlay) return std::string("shows ") + OverlayName(shows) + ", the model has " + OverlayName(m.overlay);
+    if (shows != m.overlay)
+        return std::string("shows ") + OverlayName(shows) + ", the model has " + OverlayName(m.overlay);
     if (m.overlay == Overlay::Loupe && (st->loupeSkin != m.loupeSkin || st->loupeSlot != m.loupeSlot))
         return "the loupe holds " + std::to_string(st->loupeSkin) + " " + std::to_string(st->loupeSlot) +
                ", the model " + std::to_string(m.loupeSkin) + " " + std::to_string(m.loupeSlot);
     if ((Input().exitKey == KEY_NULL) != (m.overlay == Overlay::Help)) return "Escape's role disagrees with the panel";
-    if (HasText(calls, "paused") != m.paused) return m.paused ? "no \"paused\" while paused" : "\"paused\" while running";
+    if (HasText(calls, "paused") != m.paused)
+        return m.paused ? "no \"paused\" while paused" : "\"paused\" while running";
     return "";
 }
 
