@@ -139,7 +139,7 @@ std::string LogBytes(const Model &m) {
 }
 
 std::string ReadLog() {
-    FILE *f = fopen("bad_skins.txt", "rb");
+    FILE *f = fopen("bad_skins.txt", "r");  // text mode: the lines as the program wrote them, on every system
     if (!f) return "<missing>";
     std::string bytes;
     for (int c; (c = fgetc(f)) != EOF;) bytes += (char)c;
