@@ -314,6 +314,7 @@ static int ScrollbarInput(PickerState *st, Frame *fr, const Layout &L) {
 // pointer, the click or the keys; the loupe closes.
 static bool CompareFirst(PickerState *st, Frame *fr, unsigned keys) {
     const CompareTurn turn = CompareInput(&st->compare, keys, fr->mouse, fr->click);
+    if (st->helpOpen) SetExitKey(KEY_NULL);  // the panel opened as the view closed: Escape closes the panel first
     if (turn.skin >= 0) Decide(st, turn.skin, turn.slot, turn.reject);
     if (!turn.tookFrame) return false;
     fr->click = fr->rejectKey = fr->restoreKey = fr->compareKey = fr->pointerInBand = false;
