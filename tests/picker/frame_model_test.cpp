@@ -29,6 +29,15 @@ const Sequence kFound[] = {
         {1477, 641, NO_CLICK, 0, 0, false, {{KEY_PAGE_UP, BOTH, 0}, {0, RAYLIB, 0}}},
         {1024, 32, NO_CLICK, 0, 0, false, {{0, RAYLIB, 0}, {0, RAYLIB, 0}}},
     }},
+    // Escape quit while the help panel showed: '?' and Escape in one frame with the compare view open close the
+    // view and open the panel, and Escape must close the panel first.
+    {false, {
+        {1297, 354, NO_CLICK, 0, 0, false, {{KEY_END, RAYLIB, 0}, {KEY_C, RAYLIB, 0}}},
+        {393, 393, NO_CLICK, HELD_SPACE, 0, false, {{0, RAYLIB, 0}, {0, RAYLIB, 0}}},
+        {526, 639, NO_CLICK, HELD_SPACE, 0, false, {{KEY_C, RAYLIB, 0}, {0, RAYLIB, 0}}},
+        {1242, 851, NO_CLICK, 0, 0, false, {{KEY_ENTER, RAYLIB, 0}, {0, RAYLIB, 0}}},
+        {358, 681, NO_CLICK, 0, 0, true, {{KEY_ESCAPE, RAYLIB, 0}, {0, RAYLIB, 0}}},
+    }},
     // Undo taken twice in one frame: two taps reject two variants, one Ctrl+Z must give back only the second.
     {true, {
         {665, 684, TAP, HELD_SHIFT, 0, false, {{0, RAYLIB, 0}, {0, RAYLIB, 0}}},

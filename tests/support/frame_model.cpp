@@ -7,6 +7,7 @@
 #include <random>
 
 #include "catalogue/catalogue.h"
+#include "picker/compare.h"
 #include "picker/key_latch.h"
 #include "picker/keys.h"
 #include "picker/loupe.h"
@@ -33,7 +34,7 @@ void SetUpCatalogue() {
     NameFullCatalogue(table, Marker);
 }
 
-// The keys the sequences press: every key of the binding table, and two that are bound to nothing.
+// The keys the sequences press: every key of the binding table, and one that is bound to nothing.
 std::vector<int> KeysToPress() {
     std::vector<int> keys;
     for (int i = 0; i < bindingCount; i++) {
@@ -44,7 +45,6 @@ std::vector<int> KeysToPress() {
         if (!known) keys.push_back(b.key);
     }
     keys.push_back(KEY_Q);
-    keys.push_back(KEY_ESCAPE);
     return keys;
 }
 
@@ -68,6 +68,9 @@ struct Model {
     Overlay overlay = Overlay::None;
     int loupeSkin = -1, loupeSlot = -1;
     bool paused = false;
+    std::vector<Change> compare;  // the compare set in the order added (`rejected` unused)
+    bool compareOpen = false;     // the compare view shows; the help panel may show over it
+    double noticeUntil = 0.0;     // window time until which the counter's line says the set is full
     int scrollY = 0;        // as the last frame left it (the frame's own, checked against the range)
     bool dragging = false;  // the frame's own, checked against when a drag may start and go on
     bool leftDown = false;
@@ -245,6 +248,28 @@ void Decide(Model &m, int s, int v, bool rejected) {
     m.redo.clear();
 }
 
+// C on a variant: out of the set if in it, else in at the end while fewer than four are in, else the notice.
+void ToggleCompare(Model &m, int s, int v, double now) {
+    for (size_t i = 0; i < m.compare.size(); i++)
+        if (m.compare[i].skin == s && m.compare[i].slot == v) {
+            m.compare.erase(m.compare.begin() + (long)i);
+            return;
+        }
+    if (m.compare.size() == COMPARE_MAX) m.noticeUntil = now + COMPARE_NOTICE_SECONDS;
+    else m.compare.push_back({s, v, false});
+}
+
+// The member whose disc's square holds the pointer in the open view, or -1 (the cells as the view lays them out).
+int MemberAt(const Model &m, int x, int y) {
+    CompareCell cells[COMPARE_MAX];
+    CompareCells((int)m.compare.size(), cells);
+    for (int i = 0; i < (int)m.compare.size(); i++) {
+        const float d = (float)cells[i].disc;
+        if (x >= cells[i].cx - d && x < cells[i].cx + d && y >= cells[i].cy - d && y < cells[i].cy + d) return i;
+    }
+    return -1;
+}
+
 // One frame through the model and the picker; "" or what disagreed.
 std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched) {
     const unsigned paging = ActionBit(Action::PageUp) | ActionBit(Action::PageDown) | ActionBit(Action::Top) |
@@ -287,6 +312,31 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         }
         if (m.overlay == Overlay::Loupe) click = false;
     }
+
+    // The compare view's turn, before the grid's: while it is open (or opens or closes now) the grid takes no input.
+    const double now = Input().time;
+    const bool viewTakes = m.compareOpen || ((actions & ActionBit(Action::CompareView)) && m.compare.size() >= 2);
+    if (!m.compareOpen) {
+        m.compareOpen = viewTakes;
+    } else if (actions & (ActionBit(Action::CompareView) | ActionBit(Action::Close))) {
+        m.compareOpen = false;
+    } else if (const int at = MemberAt(m, in.x, in.y); at >= 0) {
+        const int ms = m.compare[at].skin, mv = m.compare[at].slot;
+        if (actions & ActionBit(Action::Compare)) {
+            m.compare.erase(m.compare.begin() + at);
+            if (m.compare.size() < 2) m.compareOpen = false;
+        } else if (!m.rejected[ms][mv] && (click || (actions & ActionBit(Action::Reject)))) {
+            Decide(m, ms, mv, true);
+            wrote = true;
+        } else if (m.rejected[ms][mv] && (click || (actions & ActionBit(Action::Restore)))) {
+            Decide(m, ms, mv, false);
+            wrote = true;
+        }
+    }
+    if (viewTakes) {
+        click = false;
+        if (m.overlay == Overlay::Loupe) m.overlay = Overlay::None;
+    }
     const Places p = Place(m);
     int counted = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
@@ -297,32 +347,37 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     PickerFrame(st);
     const std::vector<Call> &calls = Calls();
 
-    // 3. Scrolling: the frame's offset, within the range of the layout it drew; unmoved without scrolling input.
+    // 3. Scrolling: the frame's offset, within the range of the layout it drew; unmoved without scrolling input,
+    //    and while the compare view has the frame.
     const int before = m.scrollY;
     const bool wasDragging = m.dragging;
     m.scrollY = st->scrollY;
     m.dragging = st->dragging;
-    if (m.scrollY < 0 || m.scrollY > p.maxScroll)
+    if (viewTakes && (m.scrollY != before || m.dragging != wasDragging)) return "the grid scrolled under the compare view";
+    if (!viewTakes && (m.scrollY < 0 || m.scrollY > p.maxScroll))
         return "scroll " + std::to_string(m.scrollY) + " outside 0.." + std::to_string(p.maxScroll);
     const bool onBar = in.x >= SCROLLBAR_GRAB_X && in.x < 1500 && in.y >= 56 && in.y < 860;
-    const bool barTaken = click && p.scrolls && onBar;  // the scrollbar uses the click up
+    const bool barTaken = click && p.scrolls && onBar && !viewTakes;  // the scrollbar uses the click up
     if (barTaken) click = false;
     const bool scrolled = in.wheel != 0 || (in.held & (HELD_UP | HELD_DOWN)) || (actions & paging) || barTaken ||
                           wasDragging || m.dragging;
     const int still = before < p.maxScroll ? before : p.maxScroll;
-    if (!scrolled && m.scrollY != still)
+    if (!viewTakes && !scrolled && m.scrollY != still)
         return "scroll moved from " + std::to_string(before) + " to " + std::to_string(m.scrollY) + " with no input";
-    if (m.dragging && !barTaken && !(wasDragging && m.leftDown)) return "the thumb is held with no press on it";
+    if (!viewTakes && m.dragging && !barTaken && !(wasDragging && m.leftDown))
+        return "the thumb is held with no press on it";
 
     // 4. The decision under the pointer, with the layout drawn and the offset it was drawn at.
     int s = -1, v = -1;
     bool chip = false;
-    const bool hovered = in.y >= 56 && in.y < 860 && !m.dragging && Under(p, m.scrollY, in.x, in.y, &s, &v, &chip);
-    if (hovered && !chip && (click || (actions & ActionBit(Action::Reject)))) {
+    const bool hovered =
+        !viewTakes && in.y >= 56 && in.y < 860 && !m.dragging && Under(p, m.scrollY, in.x, in.y, &s, &v, &chip);
+    const unsigned gridKeys = viewTakes ? 0 : actions;
+    if (hovered && !chip && (click || (gridKeys & ActionBit(Action::Reject)))) {
         Decide(m, s, v, true);
         wrote = true;
     }
-    if (hovered && chip && (click || (actions & ActionBit(Action::Restore)))) {
+    if (hovered && chip && (click || (gridKeys & ActionBit(Action::Restore)))) {
         Decide(m, s, v, false);
         wrote = true;
     }
@@ -330,6 +385,20 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         m.overlay = Overlay::Loupe;
         m.loupeSkin = s;
         m.loupeSlot = v;
+    }
+    // The counter's line as painted, before C in the grid takes its turn (the loupe's variant, else the hovered).
+    char compareLine[256] = "";
+    if (!m.compare.empty() || now < m.noticeUntil) {
+        const char *status = m.compareOpen ? "click a member to reject or restore it, C takes it out, Enter or "
+                                             "Escape goes back"
+                             : m.compare.size() < 2 ? "C over another adds it"
+                                                    : "Enter shows them side by side";
+        snprintf(compareLine, sizeof compareLine, "compare: %d -- %s", (int)m.compare.size(), status);
+    }
+    const bool noticeShows = now < m.noticeUntil;
+    if (gridKeys & ActionBit(Action::Compare)) {
+        if (m.overlay == Overlay::Loupe) ToggleCompare(m, m.loupeSkin, m.loupeSlot, now);
+        else if (hovered) ToggleCompare(m, s, v, now);
     }
 
     // 5. What was written and what shows.
@@ -351,7 +420,17 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     if (m.overlay == Overlay::Loupe && (st->loupeSkin != m.loupeSkin || st->loupeSlot != m.loupeSlot))
         return "the loupe holds " + std::to_string(st->loupeSkin) + " " + std::to_string(st->loupeSlot) +
                ", the model " + std::to_string(m.loupeSkin) + " " + std::to_string(m.loupeSlot);
-    if ((Input().exitKey == KEY_NULL) != (m.overlay == Overlay::Help)) return "Escape's role disagrees with the panel";
+    if (compareLine[0] && !HasText(calls, compareLine)) return std::string("no \"") + compareLine + "\"";
+    if (!compareLine[0]) {
+        for (const Call &c : calls)
+            if (c.op == Op::Text && c.text.compare(0, 9, "compare: ") == 0) return "\"" + c.text + "\" with the set empty";
+    }
+    char holds[32];
+    snprintf(holds, sizeof holds, "compare holds %d", COMPARE_MAX);
+    if (HasText(calls, holds) != noticeShows) return noticeShows ? "no notice that the set is full" : "a notice too many";
+    if (loupeShows && m.compareOpen) return "the loupe shows over the compare view";
+    if ((Input().exitKey == KEY_NULL) != (m.overlay == Overlay::Help || m.compareOpen))
+        return "Escape quits while the help panel or the compare view is open, or it does not quit with neither";
     if (HasText(calls, "paused") != m.paused)
         return m.paused ? "no \"paused\" while paused" : "\"paused\" while running";
     return "";
@@ -410,7 +489,8 @@ Sequence RandomSequence(uint32_t seed, int frames) {
     const std::vector<int> keys = KeysToPress();
     // Undo, redo, reject and restore come up more often than the rest.
     std::vector<int> weighted = keys;
-    for (int k : {KEY_Z, KEY_Z, KEY_Z, KEY_Y, KEY_X, KEY_X, KEY_U, KEY_U, KEY_END}) weighted.push_back(k);
+    for (int k : {KEY_Z, KEY_Z, KEY_Z, KEY_Y, KEY_X, KEY_X, KEY_U, KEY_U, KEY_END, KEY_C, KEY_C, KEY_C, KEY_ENTER})
+        weighted.push_back(k);
 
     Sequence seq;
     seq.latched = seed % 4 != 0;  // mostly as the program runs; every fourth seed as raylib alone
