@@ -353,7 +353,8 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const bool wasDragging = m.dragging;
     m.scrollY = st->scrollY;
     m.dragging = st->dragging;
-    if (viewTakes && (m.scrollY != before || m.dragging != wasDragging)) return "the grid scrolled under the compare view";
+    if (viewTakes && (m.scrollY != before || m.dragging != wasDragging))
+        return "the grid scrolled under the compare view";
     if (!viewTakes && (m.scrollY < 0 || m.scrollY > p.maxScroll))
         return "scroll " + std::to_string(m.scrollY) + " outside 0.." + std::to_string(p.maxScroll);
     const bool onBar = in.x >= SCROLLBAR_GRAB_X && in.x < 1500 && in.y >= 56 && in.y < 860;
@@ -423,11 +424,13 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     if (compareLine[0] && !HasText(calls, compareLine)) return std::string("no \"") + compareLine + "\"";
     if (!compareLine[0]) {
         for (const Call &c : calls)
-            if (c.op == Op::Text && c.text.compare(0, 9, "compare: ") == 0) return "\"" + c.text + "\" with the set empty";
+            if (c.op == Op::Text && c.text.compare(0, 9, "compare: ") == 0)
+                return "\"" + c.text + "\" with the set empty";
     }
     char holds[32];
     snprintf(holds, sizeof holds, "compare holds %d", COMPARE_MAX);
-    if (HasText(calls, holds) != noticeShows) return noticeShows ? "no notice that the set is full" : "a notice too many";
+    if (HasText(calls, holds) != noticeShows)
+        return noticeShows ? "no notice that the set is full" : "a notice too many";
     if (loupeShows && m.compareOpen) return "the loupe shows over the compare view";
     if ((Input().exitKey == KEY_NULL) != (m.overlay == Overlay::Help || m.compareOpen))
         return "Escape quits while the help panel or the compare view is open, or it does not quit with neither";

@@ -4,10 +4,11 @@
 // bytes, the counter, the scroll within its range, which overlay shows, nothing written while an overlay swallows
 // the input. The random test and the fuzz target both drive it; a failure is shrunk and printed as rows.
 //
-// The model keeps the rejected set, the undo and redo stacks, which overlay is open (help panel, loupe) and the
-// pause. Another overlay is one more value of Overlay in frame_model.cpp: StepFrame's first part says which keys
-// open and close it and what it swallows, its fourth what a click or key does in it, its last how it shows. A new
-// key needs nothing here: the sequences press every key of the binding table.
+// The model keeps the rejected set, the undo and redo stacks, which overlay is open (help panel, loupe), the compare
+// set and whether its view shows, and the pause. Another overlay joins in frame_model.cpp the way the compare view
+// did: StepFrame's first part says which keys open and close it, what it swallows and what a click or key does in
+// it, the third what it does to scrolling, the last how it shows. A new key needs nothing here: the sequences
+// press every key of the binding table.
 #pragma once
 
 #include <stddef.h>
