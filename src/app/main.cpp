@@ -6,7 +6,7 @@
 #include "catalogue/rejection_log.h"
 #include "picker/idle.h"
 #include "picker/picker.h"
-#include "picker/tap_latch.h"
+#include "picker/latches.h"
 #include "picker/view.h"
 #include "platform/allocator.h"
 #include "platform/platform.h"
@@ -48,7 +48,7 @@ int main(int argc, char **argv) {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
         return 1;
     }
-    InstallTapLatch();
+    InstallLatches();
     InstallIdleWaiting();  // paused and still, the window waits for input
     FitWindowToMonitor();
     SetTargetFPS(60);

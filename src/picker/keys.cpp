@@ -1,5 +1,6 @@
 #include "picker/keys.h"
 
+#include "picker/key_latch.h"
 #include "raylib.h"
 
 // In the order the help panel lists them.
@@ -52,13 +53,20 @@ unsigned ReadPressedActions() {
         if (b.when != Trigger::Press && b.when != Trigger::PressRepeat) continue;
         bool hit = false;
         if (b.key != 0) {
-            const bool repeated = b.when == Trigger::PressRepeat && IsKeyPressedRepeat(b.key);
-            hit = (IsKeyPressed(b.key) || repeated) && ModifiersAre(b.mods);
+            // A key the latch saw pressed counts with the modifiers its presses carried; any other with raylib's
+            // answer and the modifiers held now. Repeats are raylib's alone.
+            const unsigned noted = KeyLatchPresses(b.key);
+            const bool pressed =
+                noted != 0 ? (noted & (1u << b.mods)) != 0 : IsKeyPressed(b.key) && ModifiersAre(b.mods);
+            const bool repeated =
+                b.when == Trigger::PressRepeat && IsKeyPressedRepeat(b.key) && ModifiersAre(b.mods);
+            hit = pressed || repeated;
         } else {
             for (int k = 0; k < n; k++) hit = hit || typed[k] == b.ch;
         }
         if (hit) out |= ActionBit(b.action);
     }
+    KeyLatchSpend();
     return out;
 }
 

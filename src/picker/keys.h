@@ -32,7 +32,9 @@ extern const int bindingCount;
 
 inline unsigned ActionBit(Action a) { return 1u << (unsigned)a; }
 
-// The actions whose key was pressed (or repeated) this frame, one bit each. Takes this frame's typed characters.
+// The actions whose key was pressed (or repeated) this frame, one bit each: a press raylib reports or one the key
+// latch noted since the last call, each action at most once. Takes this frame's typed characters and spends the
+// latch, so call it once every frame.
 unsigned ReadPressedActions();
 
 // True while a key bound to `a` is held down.

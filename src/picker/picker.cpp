@@ -249,11 +249,12 @@ static void PaintOverlays(PickerState *st, float t) {
 // Keys and the scrollbar
 // ---------------------------------------------------------------------------------------------------------
 
-// This frame's keys. With the help panel open any key or click only closes it. Otherwise undo and redo are
-// applied at once, the clock is paused or stepped, the panel opens, and the actions are returned for the rest of
-// the frame. While the loupe is open the click is dropped.
+// This frame's keys. With the help panel open any key or click only closes it (the keys are read all the same, so
+// none acts later). Otherwise undo and redo are applied at once, the clock is paused or stepped, the panel opens,
+// and the actions are returned for the rest of the frame. While the loupe is open the click is dropped.
 static unsigned TakeKeys(PickerState *st, bool *click, double now) {
     if (!ActionHeld(Action::Loupe)) st->loupeSkin = st->loupeSlot = -1;
+    const unsigned keys = ReadPressedActions();
     if (st->helpOpen) {
         if (GetKeyPressed() != 0 || *click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
             IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE)) {
@@ -264,7 +265,6 @@ static unsigned TakeKeys(PickerState *st, bool *click, double now) {
         return 0;
     }
 
-    const unsigned keys = ReadPressedActions();
     Step step;
     if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step))
         SetFlag(step.skin, step.slot, !step.rejected);
@@ -314,6 +314,7 @@ static int ScrollbarInput(PickerState *st, Frame *fr, const Layout &L) {
 // pointer, the click or the keys; the loupe closes.
 static bool CompareFirst(PickerState *st, Frame *fr, unsigned keys) {
     const CompareTurn turn = CompareInput(&st->compare, keys, fr->mouse, fr->click);
+    if (st->helpOpen) SetExitKey(KEY_NULL);  // the panel opened as the view closed: Escape closes the panel first
     if (turn.skin >= 0) Decide(st, turn.skin, turn.slot, turn.reject);
     if (!turn.tookFrame) return false;
     fr->click = fr->rejectKey = fr->restoreKey = fr->compareKey = fr->pointerInBand = false;

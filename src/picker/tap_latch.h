@@ -18,7 +18,3 @@ void TapLatchEvent(int button, int action);
 // last frame. At most one click a frame: whatever was noted is spent here. With no events ever noted (no window,
 // or the latch not installed) the answer is raylib's alone.
 bool TapLatchClick(bool raylibPressed);
-
-// Puts the latch in front of raylib's mouse-button callback on the current window, which keeps receiving every
-// event. Call once, right after the window opens. False when there is no window to install on.
-bool InstallTapLatch();

@@ -41,7 +41,9 @@ bool PlatformSyncFile(FILE *f);
 
 // Puts the closed file `from` in the place of `to` in one step: whoever opens `to` sees either the old file
 // or the new one whole, never a mix and never nothing. `to` may exist (it is replaced) or not. Fails, leaving
-// both as they were, when `to` is a directory. True on success.
+// both as they were, when `to` is a directory. True on success. The replacement itself is put on disk before it
+// returns where the system allows (on POSIX the directory is synced after the rename; a directory that cannot be
+// opened or synced leaves the replacement made, and still true; Windows writes the move through).
 bool PlatformReplaceFile(const char *from, const char *to);
 
 // ---------------------------------------------------------------------------------------------------------

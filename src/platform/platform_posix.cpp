@@ -51,7 +51,31 @@ bool PlatformSetPermissions(FILE *f, unsigned perm) { return fchmod(fileno(f), (
 
 bool PlatformSyncFile(FILE *f) { return fflush(f) == 0 && fsync(fileno(f)) == 0; }
 
-bool PlatformReplaceFile(const char *from, const char *to) { return rename(from, to) == 0; }
+// Puts the directory holding `path` on disk, so that a rename into it survives a power cut. Where the directory
+// cannot be opened or synced (no right to read it, a file system that refuses) the rename is made all the same,
+// only not yet surely on disk: nothing to report.
+static void SyncDirectoryOf(const char *path) {
+    char dir[4096] = ".";
+    const char *slash = strrchr(path, '/');
+    if (slash == path) {
+        strcpy(dir, "/");
+    } else if (slash) {
+        const size_t n = (size_t)(slash - path);
+        if (n >= sizeof dir) return;
+        memcpy(dir, path, n);
+        dir[n] = '\0';
+    }
+    const int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+bool PlatformReplaceFile(const char *from, const char *to) {
+    if (rename(from, to) != 0) return false;
+    SyncDirectoryOf(to);
+    return true;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Telling the user

@@ -2,6 +2,7 @@
 // a process killed in the middle of its saves, a user without the right to write the log, links planted at the
 // temporary name, the permissions a new log gets.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
@@ -14,6 +15,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "platform/platform.h"
 #include "workdir.h"
 
 using RejectionLog = InWorkDir;
@@ -178,4 +180,25 @@ TEST_F(RejectionLog, ANewLogGetsTheUsualPermissionsForTheUmask) {
         EXPECT_EQ(st.st_mode & 07777, c.mode) << "umask " << std::oct << c.mask;
     }
     umask(before);
+}
+
+TEST_F(RejectionLog, ASaveCountsWhereItsDirectoryCannotBeSynced) {
+    // A directory this user may enter and write but not read cannot be opened to sync it after the rename: the
+    // replacement is made and reported as made, and the save lands. As root, a user without rights does both,
+    // since root may read any directory.
+    ASSERT_EQ(chmod(".", 0333), 0);
+    EXPECT_EQ(InChild([] {
+                  if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+                  const int fd = open(".", O_RDONLY | O_DIRECTORY);
+                  if (fd >= 0) _exit(3);  // the directory could be opened after all: no case to show
+                  FILE *f = fopen("from", "w");
+                  if (!f || fputs("x\n", f) < 0 || fclose(f) != 0) _exit(4);
+                  if (!PlatformReplaceFile("from", "to")) _exit(5);
+                  bad[0][2] = 1;
+                  SaveBadSkins();
+              }),
+              0);
+    ASSERT_EQ(chmod(".", 0755), 0);
+    EXPECT_EQ(ReadFile("to"), "x\n");
+    EXPECT_EQ(ReadFile("bad_skins.txt"), kHeader + "0 2   \n");
 }

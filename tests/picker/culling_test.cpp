@@ -16,6 +16,7 @@
 #include "picker/picker.h"
 #include "drawcheck.h"
 #include "extent.h"
+#include "named_catalogue.h"
 #include "standin.h"
 #include "workdir.h"
 
@@ -38,16 +39,7 @@ protected:
     void SetUp() override {
         InWorkDir::SetUp();
         Input() = ScriptedInput();
-        const int counts[SKIN_COUNT] = {8, 8, 8, 16, 10, 9};  // the full catalogue's shape
-        for (int s = 0; s < SKIN_COUNT; s++) {
-            snprintf(skinMeta[s].name, sizeof skinMeta[s].name, "Skin%d", s);
-            for (int v = 0; v < counts[s]; v++) {
-                table_[s][v] = Probe;
-                snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "V%d", v);
-                snprintf(varMeta[s][v].description, sizeof varMeta[s][v].description, "about %d %d", s, v);
-            }
-        }
-        totalVariants = CountVariants(table_);
+        NameFullCatalogue(table_, Probe);
         st_ = std::make_unique<PickerState>();
         InitPicker(st_.get(), table_);
     }

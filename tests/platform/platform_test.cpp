@@ -52,26 +52,31 @@ TEST_F(Platform, ANewFileIsCreatedOnlyWhereNothingIsAndWritesText) {
 }
 
 TEST_F(Platform, ReplacingPutsTheNewFileInPlaceOrChangesNothing) {
+    ASSERT_TRUE(fs::create_directory("sub"));
+    const std::string absolute = (fs::current_path() / "abs").generic_string();
     struct Case {
         const char *what;
+        std::string to;
         bool plantFile, plantDir;  // what sits at the target beforehand
         bool replaced;
     } cases[] = {
-        {"onto nothing", false, false, true},
-        {"onto an existing file", true, false, true},
-        {"onto a directory", false, true, false},
+        {"onto nothing", "to", false, false, true},
+        {"onto an existing file", "to", true, false, true},
+        {"onto a directory", "to", false, true, false},
+        {"into a directory below", "sub/to", true, false, true},
+        {"by an absolute path", absolute, true, false, true},
     };
     for (const Case &c : cases) {
-        fs::remove_all("to");
+        fs::remove_all(c.to);
         WriteFile("from", "new\n");
-        if (c.plantFile) WriteFile("to", "old\n");
-        if (c.plantDir) fs::create_directory("to");
-        EXPECT_EQ(PlatformReplaceFile("from", "to"), c.replaced) << c.what;
+        if (c.plantFile) WriteFile(c.to.c_str(), "old\n");
+        if (c.plantDir) fs::create_directory(c.to);
+        EXPECT_EQ(PlatformReplaceFile("from", c.to.c_str()), c.replaced) << c.what;
         if (c.replaced) {
-            EXPECT_EQ(ReadFile("to"), "new\n") << c.what;
+            EXPECT_EQ(ReadFile(c.to.c_str()), "new\n") << c.what;
             EXPECT_FALSE(fs::exists("from")) << c.what;
         } else {
-            EXPECT_TRUE(fs::is_directory("to")) << c.what;
+            EXPECT_TRUE(fs::is_directory(c.to)) << c.what;
             EXPECT_EQ(ReadFile("from"), "new\n") << c.what;
         }
     }

@@ -88,7 +88,7 @@ void SetExitKey(int key) { input.exitKey = key; }
 static int keysTaken = 0, charsTaken = 0;
 int GetKeyPressed(void) {
     for (; keysTaken < 512; keysTaken++)
-        if (input.keyPressed[keysTaken]) return keysTaken++;
+        if (input.keyPressed[keysTaken] || input.keyQueued[keysTaken]) return keysTaken++;
     return 0;
 }
 int GetCharPressed(void) {

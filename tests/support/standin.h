@@ -56,6 +56,7 @@ struct ScriptedInput {
     // Keys that went down in this frame: IsKeyPressed, and GetKeyPressed in key-code order.
     bool keyPressed[512] = {};
     bool keyRepeat[512] = {};     // IsKeyPressedRepeat
+    bool keyQueued[512] = {};     // pressed and let go between two polls: in GetKeyPressed's queue only
     char typed[16] = {};          // GetCharPressed, one character after another
     bool leftDown = false;        // IsMouseButtonDown(MOUSE_BUTTON_LEFT)
     bool rightPressed = false;    // IsMouseButtonPressed(MOUSE_BUTTON_RIGHT)

@@ -13,14 +13,19 @@
 
 class InWorkDir : public ::testing::Test {
 protected:
+    // In memory (/dev/shm) where the system has it: for tests that save thousands of times.
+    explicit InWorkDir(bool inMemory = false) : inMemory_(inMemory) {}
+
     void SetUp() override {
         namespace fs = std::filesystem;
         std::error_code err;
         oldDir_ = fs::current_path(err);
         ASSERT_FALSE(err) << err.message();
         std::random_device seed;
+        const fs::path base = inMemory_ && fs::is_directory("/dev/shm", err) ? fs::path("/dev/shm")
+                                                                           : fs::temp_directory_path();
         for (int tries = 0; dir_.empty() && tries < 100; tries++) {  // a new directory of our own
-            const fs::path dir = fs::temp_directory_path() / ("picker-test-" + std::to_string(seed()));
+            const fs::path dir = base / ("picker-test-" + std::to_string(seed()));
             if (fs::create_directory(dir, err)) dir_ = dir.string();
         }
         ASSERT_FALSE(dir_.empty());
@@ -65,6 +70,7 @@ protected:
         return out;
     }
 
+    bool inMemory_;
     std::string dir_;
     std::filesystem::path oldDir_;
 };
