@@ -9,6 +9,7 @@
 
 #include "app/team.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/rejection_log.h"
 #include "workdir.h"
 
 using TeamCommands = InWorkDir;
@@ -129,6 +130,10 @@ TEST_F(TeamCommands, MergedLogBytes) {
         EXPECT_EQ(Printed([&](FILE *f) { status = WriteMergedLog(f, T, c.rule, "merged.txt", fns); }), c.said);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(ReadFile("merged.txt"), kHeader + c.body);
+        // byte for byte what the picker saves for the same picks, line ends included
+        MergeTally(T, c.rule, bad);
+        SaveBadSkins();
+        EXPECT_EQ(ReadBytes("merged.txt"), ReadBytes("bad_skins.txt"));
     }
     EXPECT_FALSE(std::filesystem::exists("merged.txt.tmp"));
 }
