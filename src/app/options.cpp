@@ -167,12 +167,14 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
     return true;
 }
 
+// The table's row of an option.
 static const OptionRow &Row(Opt id) {
     for (const OptionRow &o : kOptions)
         if (o.id == id) return o;
     return kOptions[0];
 }
 
+// An option's bit in the set of options given.
 static unsigned Bit(Opt id) { return 1u << (unsigned)id; }
 
 // The first pair of options given that make no sense together, or an option given without one it needs; false

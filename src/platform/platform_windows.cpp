@@ -207,7 +207,7 @@ bool PlatformFullPath(const char *path, char *buf, size_t cap) {
     return false;
 }
 
-// True when `handle` leads somewhere (a console, a file or a pipe).
+// True when the standard handle `which` leads somewhere (a console, a file or a pipe).
 static bool Connected(DWORD which) {
     const HANDLE h = GetStdHandle(which);
     return h != nullptr && h != INVALID_HANDLE_VALUE;
