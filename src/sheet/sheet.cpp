@@ -133,11 +133,12 @@ static const char *TallyTitle(const Tally &T, const SkinDrawFn table[SKIN_COUNT]
             everyone += T.count[s][v] == T.logs;
         }
     int n = snprintf(title, sizeof title, "Tally of %d reviewers (", T.logs);
-    for (int i = 0; i < T.logs; i++)
+    for (int i = 0; i < T.logs && n < (int)sizeof title; i++)
         n += snprintf(title + n, sizeof title - (size_t)n, "%s%s", i ? ", " : "", T.reviewer[i]);
-    snprintf(title + n, sizeof title - (size_t)n,
-             "): %d of %d variants rejected by someone, %d by all (crossed out), at t = %g s", anyone, total,
-             everyone, (double)t);
+    if (n < (int)sizeof title)
+        snprintf(title + n, sizeof title - (size_t)n,
+                 "): %d of %d variants rejected by someone, %d by all (crossed out), at t = %g s", anyone, total,
+                 everyone, (double)t);
     return title;
 }
 
