@@ -1,4 +1,4 @@
-// Skin Design Picker: the command line, start-up, then either a contact sheet or the window and its frame loop.
+// Skin Design Picker: the command line, start-up, then a sheet, a team command, or the window and its frame loop.
 #include <stdarg.h>
 #include <stdio.h>
 
