@@ -15,10 +15,18 @@ int ReadTeamLogs(const Options &opt, Tally *T) {
     const char *log = which >= 0 ? opt.logs[which] : "";
     switch (p) {
     case TallyProblem::None: return 0;
-    case TallyProblem::Missing: fprintf(stderr, "skin_picker: no log at '%s': no such file or directory\n", log); break;
-    case TallyProblem::NoLogInDir: fprintf(stderr, "skin_picker: no log in '%s': it holds no %s\n", log, kLogName); break;
-    case TallyProblem::Unreadable: fprintf(stderr, "skin_picker: cannot read the log '%s'\n", T->path[which]); break;
-    case TallyProblem::TooLong: fprintf(stderr, "skin_picker: cannot read the log '%s': the name is too long\n", log); break;
+    case TallyProblem::Missing:
+        fprintf(stderr, "skin_picker: no log at '%s': no such file or directory\n", log);
+        break;
+    case TallyProblem::NoLogInDir:
+        fprintf(stderr, "skin_picker: no log in '%s': it holds no %s\n", log, kLogName);
+        break;
+    case TallyProblem::Unreadable:
+        fprintf(stderr, "skin_picker: cannot read the log '%s'\n", T->path[which]);
+        break;
+    case TallyProblem::TooLong:
+        fprintf(stderr, "skin_picker: cannot read the log '%s': the name is too long\n", log);
+        break;
     case TallyProblem::SameLog:
         fprintf(stderr, "skin_picker: '%s' and '%s' are the same log; give each reviewer's log once (see skin_picker "
                         "--help)\n", opt.logs[other], log);
@@ -80,12 +88,8 @@ static const char *RuleText(MergeRule rule) {
 int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPath,
                    const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
     char target[TALLY_PATH_SIZE];
-    const size_t len = strlen(outPath);
-    const bool sep = len > 0 && PlatformIsSeparator(outPath[len - 1]);
-    const int w = PlatformIsDirectory(outPath)
-                      ? snprintf(target, sizeof target, "%s%s%s", outPath, sep ? "" : "/", kLogName)
-                      : snprintf(target, sizeof target, "%s", outPath);
-    if (w < 0 || w >= (int)sizeof target) {
+    bool dir = false;
+    if (!LogPathOf(outPath, target, sizeof target, &dir)) {
         fprintf(stderr, "skin_picker: cannot write '%s': the name is too long\n", outPath);
         return 1;
     }

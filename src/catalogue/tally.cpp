@@ -87,18 +87,23 @@ void MakeReviewersUnique(char names[][REVIEWER_NAME_SIZE], int n) {
 // Reading and counting
 // ---------------------------------------------------------------------------------------------------------
 
+bool LogPathOf(const char *arg, char *path, size_t cap, bool *isDir) {
+    *isDir = PlatformIsDirectory(arg);
+    const size_t len = strlen(arg);
+    const bool sep = len > 0 && PlatformIsSeparator(arg[len - 1]);
+    const int w = *isDir ? snprintf(path, cap, "%s%s%s", arg, sep ? "" : "/", kLogName)
+                         : snprintf(path, cap, "%s", arg);
+    return w >= 0 && (size_t)w < cap;
+}
+
 TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, int *other) {
     memset(T, 0, sizeof *T);
     *which = *other = -1;
     if (n > TALLY_MAX_LOGS) n = TALLY_MAX_LOGS;
     for (int i = 0; i < n; i++) {
         *which = i;
-        const bool dir = PlatformIsDirectory(args[i]);
-        const size_t len = strlen(args[i]);
-        const bool sep = len > 0 && PlatformIsSeparator(args[i][len - 1]);
-        const int w = dir ? snprintf(T->path[i], TALLY_PATH_SIZE, "%s%s%s", args[i], sep ? "" : "/", kLogName)
-                          : snprintf(T->path[i], TALLY_PATH_SIZE, "%s", args[i]);
-        if (w < 0 || w >= TALLY_PATH_SIZE) return TallyProblem::TooLong;
+        bool dir = false;
+        if (!LogPathOf(args[i], T->path[i], TALLY_PATH_SIZE, &dir)) return TallyProblem::TooLong;
         errno = 0;
         if (!ReadLogFile(T->path[i], T->rejected[i])) {
             if (errno != ENOENT) return TallyProblem::Unreadable;

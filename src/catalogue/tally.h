@@ -37,6 +37,10 @@ enum class TallyProblem {
 // be read: *which is its index (and *other the earlier log it repeats, for SameLog).
 TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, int *other);
 
+// The file a LOG or --out argument names: `arg` itself, or for a directory its bad_skins.txt (*isDir set).
+// False when it does not fit in cap bytes.
+bool LogPathOf(const char *arg, char *path, size_t cap, bool *isDir);
+
 // The reviewer a log belongs to: the name of the directory it lies in when it is called bad_skins.txt, else
 // its own name without ".txt". At most cap - 1 bytes.
 void ReviewerOf(const char *logPath, char *name, size_t cap);

@@ -43,7 +43,8 @@ TEST_F(TeamLogs, CountsEachLogOnceAndReadsAsThePickerDoes) {
     PutLog("Cy Lee/bad_skins.txt", kHeader);
     PutLog("notes/dee.txt", "2\t6\n0 16\n");
     int which = 0, other = 0;
-    ASSERT_EQ(ReadLogs({"ann", "bo/bad_skins.txt", "Cy Lee/", "notes/dee.txt"}, &T, &which, &other), TallyProblem::None);
+    ASSERT_EQ(ReadLogs({"ann", "bo/bad_skins.txt", "Cy Lee/", "notes/dee.txt"}, &T, &which, &other),
+              TallyProblem::None);
     ASSERT_EQ(T.logs, 4);
     struct Case {
         int skin, slot, count;
