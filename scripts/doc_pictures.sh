@@ -3,6 +3,7 @@
 #   docs/picker.png         the window, pointer on a preview, saved by raylib's own screenshot key (F12)
 #   docs/compare.png        the compare view of three Midas heads, the second rejected there, saved the same way
 #   docs/contact-sheet.png  a contact sheet of all 59 variants, three of them rejected
+#   docs/tally-sheet.png    the tally's sheet of the README's three reviewers
 # Usage: scripts/doc_pictures.sh [path to skin_picker]   (default build/skin_picker; needs Xvfb and xdotool)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -71,4 +72,14 @@ mv "$work/screenshot001.png" "$root/docs/compare.png"
 
 # The sheet: every variant at radius 20, the rejected ones crossed out, 1.5 s into the animation.
 "$exe" -C "$work" --sheet "$root/docs/contact-sheet.png" --which all --radius 20 --time 1.5
-ls -l "$root/docs/picker.png" "$root/docs/compare.png" "$root/docs/contact-sheet.png"
+
+# The tally's sheet of the README's team example: ann, bo and cy, each in a folder of their own.
+header=$(head -n 2 "$work/bad_skins.txt")
+mkdir -p "$work/team/ann" "$work/team/bo" "$work/team/cy"
+cp "$root/skin_data.txt" "$work/team/"
+printf '%s\n' "$header" "0 1  Chronovore Sands" "2 6  Midas Regent" "3 4  BladeLegend Oni" "5 2  Ascendant Column" \
+    >"$work/team/ann/bad_skins.txt"
+printf '%s\n' "$header" "2 6  Midas Regent" "3 4  BladeLegend Oni" "4 5  Constellation Comet" >"$work/team/bo/bad_skins.txt"
+printf '%s\n' "$header" "0 1  Chronovore Sands" "2 6  Midas Regent" "3 9  BladeLegend Shade" >"$work/team/cy/bad_skins.txt"
+"$exe" -C "$work/team" --tally ann bo cy --sheet "$root/docs/tally-sheet.png" --radius 20 --time 1.5
+ls -l "$root/docs/picker.png" "$root/docs/compare.png" "$root/docs/contact-sheet.png" "$root/docs/tally-sheet.png"

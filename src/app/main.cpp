@@ -1,7 +1,9 @@
-// Skin Design Picker: the command line, start-up, then either a contact sheet or the window and its frame loop.
+// Skin Design Picker: the command line, start-up, then a sheet, a team command, or the window and its frame loop.
+#include <stdarg.h>
 #include <stdio.h>
 
 #include "app/options.h"
+#include "app/team.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
 #include "picker/idle.h"
@@ -13,10 +15,36 @@
 #include "sheet/sheet.h"
 #include "raylib.h"
 
+// raylib's messages (the names file's warning) on stderr, out of the answer a command prints on stdout.
+static void LogToStderr(int level, const char *text, va_list args) {
+    fputs(level >= LOG_ERROR ? "ERROR: " : level == LOG_WARNING ? "WARNING: " : "INFO: ", stderr);
+    vfprintf(stderr, text, args);
+    fputc('\n', stderr);
+}
+
+// The team's commands: a list of the log, the tally of several logs (a table or a sheet), or their merge.
+static int RunTeamCommand(const Options &opt) {
+    static Tally tally;
+    if (opt.action == Action::List) {
+        WriteVariantList(stdout, opt.list, fns, bad);
+    } else {
+        const int status = ReadTeamLogs(opt, &tally);
+        if (status != 0) return status;
+        if (opt.action == Action::Merge) return WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
+        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally);
+        WriteTallyTable(stdout, tally, fns);
+    }
+    if (fflush(stdout) == 0 && !ferror(stdout)) return 0;
+    fprintf(stderr, "skin_picker: could not write the answer on stdout\n");
+    return 1;
+}
+
 int main(int argc, char **argv) {
     SetUpAllocator();
     Options opt;
     ParseOptions(argc, argv, &opt);
+    if (opt.action != Action::Window) PlatformUseParentConsole();
+    const bool team = opt.action == Action::Tally || opt.action == Action::Merge || opt.action == Action::List;
     if (opt.action == Action::Error) {
         fprintf(stderr, "skin_picker: %s (see skin_picker --help)\n", opt.error);
         return 2;
@@ -37,9 +65,11 @@ int main(int argc, char **argv) {
 
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
+    if (team) SetTraceLogCallback(LogToStderr);
     LoadSkinData();
     LoadBadSkins();
     totalVariants = CountVariants(fns);
+    if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
 
     SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN);  // shown once it fits the monitor

@@ -10,7 +10,7 @@
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {
-enum class Opt { Help, Version, Dir, Sheet, Which, Time, Radius };
+enum class Opt { Help, Version, Dir, Sheet, Which, Time, Radius, Tally, Merge, Out, List };
 
 struct OptionRow {
     Opt id;
@@ -18,6 +18,18 @@ struct OptionRow {
     const char *longName;
     const char *value;    // name of the value in the usage text; null for an option without one
     const char *help;
+    bool many = false;    // takes every following word up to the next option
+};
+
+// An option that needs another one beside it.
+struct NeedRow {
+    Opt option, needs;
+    const char *why;
+};
+
+// Two options that make no sense together.
+struct ClashRow {
+    Opt a, b;
 };
 }  // namespace
 
@@ -30,6 +42,29 @@ static const OptionRow kOptions[] = {
     {Opt::Which, 0, "which", "SET", "kept, rejected or all: the variants on the sheet (default kept)"},
     {Opt::Time, 0, "time", "SECONDS", "the moment of the animation the sheet shows (default 0)"},
     {Opt::Radius, 0, "radius", "R", "the drawings' base radius on the sheet, a whole number 10 to 120 (default 30)"},
+    {Opt::Tally, 0, "tally", "LOG...",
+     "count who rejected what in two or more logs (bad_skins.txt or its directory); --sheet draws it",
+     true},
+    {Opt::Merge, 0, "merge", "RULE",
+     "any, majority or all: one log of what that many of the --tally logs reject, written to --out"},
+    {Opt::Out, 0, "out", "FILE", "the log --merge writes (a directory: its bad_skins.txt)"},
+    {Opt::List, 0, "list", "SET",
+     "kept or rejected: the log's variants, one a line: skin, slot, family, label, between tabs"},
+};
+
+static const NeedRow kNeeds[] = {
+    {Opt::Which, Opt::Sheet, "applies to a contact sheet only"},
+    {Opt::Time, Opt::Sheet, "applies to a contact sheet only"},
+    {Opt::Radius, Opt::Sheet, "applies to a contact sheet only"},
+    {Opt::Merge, Opt::Tally, "merges several reviewers' logs"},
+    {Opt::Merge, Opt::Out, "writes a log"},
+    {Opt::Out, Opt::Merge, "applies to a merge only"},
+};
+
+static const ClashRow kClashes[] = {
+    {Opt::List, Opt::Sheet}, {Opt::List, Opt::Which}, {Opt::List, Opt::Time},   {Opt::List, Opt::Radius},
+    {Opt::List, Opt::Tally}, {Opt::List, Opt::Merge}, {Opt::List, Opt::Out},    {Opt::Merge, Opt::Sheet},
+    {Opt::Tally, Opt::Which},  // a tally's sheet shows every variant
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -106,9 +141,54 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
         out->radius = (int)r;
         return true;
     }
+    case Opt::Tally:
+        if (value[0] == '\0') return Fail(out, "--tally needs log files or directories, not ''");
+        if (out->logCount == TALLY_MAX_LOGS) return Fail(out, "--tally takes at most %d logs", TALLY_MAX_LOGS);
+        out->logs[out->logCount++] = value;
+        return true;
+    case Opt::Merge:
+        if (strcmp(value, "any") == 0) out->merge = MergeRule::Any;
+        else if (strcmp(value, "majority") == 0) out->merge = MergeRule::Majority;
+        else if (strcmp(value, "all") == 0) out->merge = MergeRule::All;
+        else return Fail(out, "--merge must be any, majority or all, not '%s'", value);
+        return true;
+    case Opt::Out:
+        if (value[0] == '\0') return Fail(out, "--out needs a file name");
+        out->outPath = value;
+        return true;
+    case Opt::List:
+        if (strcmp(value, "kept") == 0) out->list = SheetSet::Kept;
+        else if (strcmp(value, "rejected") == 0) out->list = SheetSet::Rejected;
+        else return Fail(out, "--list must be kept or rejected, not '%s'", value);
+        return true;
     case Opt::Help:
     case Opt::Version: break;
     }
+    return true;
+}
+
+// The table's row of an option.
+static const OptionRow &Row(Opt id) {
+    for (const OptionRow &o : kOptions)
+        if (o.id == id) return o;
+    return kOptions[0];
+}
+
+// An option's bit in the set of options given.
+static unsigned Bit(Opt id) { return 1u << (unsigned)id; }
+
+// The first pair of options given that make no sense together, or an option given without one it needs; false
+// with the message written.
+static bool CheckTogether(unsigned given, Options *out) {
+    for (const ClashRow &c : kClashes)
+        if ((given & Bit(c.a)) && (given & Bit(c.b)))
+            return Fail(out, "--%s and --%s cannot be used together", Row(c.a).longName, Row(c.b).longName);
+    for (const NeedRow &n : kNeeds)
+        if ((given & Bit(n.option)) && !(given & Bit(n.needs)))
+            return Fail(out, "--%s %s: add --%s %s", Row(n.option).longName, n.why, Row(n.needs).longName,
+                        Row(n.needs).value);
+    if ((given & Bit(Opt::Tally)) && out->logCount < 2)
+        return Fail(out, "--tally needs at least two logs, not %d", out->logCount);
     return true;
 }
 
@@ -146,8 +226,9 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
     out->which = SheetSet::Kept;
     out->time = 0.0f;
     out->radius = SHEET_RADIUS_DEFAULT;
-    bool sheetOnly = false;  // --which, --time or --radius given
-    const char *sheetOnlyName = "";
+    out->merge = MergeRule::Any;
+    out->list = SheetSet::Kept;
+    unsigned given = 0;  // a bit per option met
 
     for (int i = 1; i < argc; i++) {
         const char *arg = argv[i];
@@ -174,13 +255,15 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
             value = argv[++i];
         }
         if (!TakeValue(*o, value, out)) return;
-        if (o->id == Opt::Which || o->id == Opt::Time || o->id == Opt::Radius) {
-            sheetOnly = true;
-            sheetOnlyName = o->longName;
-        }
+        while (o->many && i + 1 < argc && argv[i + 1][0] != '-')
+            if (!TakeValue(*o, argv[++i], out)) return;
+        given |= Bit(o->id);
     }
-    if (out->sheetPath) out->action = Action::Sheet;
-    else if (sheetOnly) Fail(out, "--%s applies to a contact sheet only: add --sheet FILE.png", sheetOnlyName);
+    if (!CheckTogether(given, out)) return;
+    if (given & Bit(Opt::List)) out->action = Action::List;
+    else if (given & Bit(Opt::Merge)) out->action = Action::Merge;
+    else if (given & Bit(Opt::Tally)) out->action = Action::Tally;
+    else if (out->sheetPath) out->action = Action::Sheet;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -189,7 +272,8 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
 
 void WriteUsage(FILE *out) {
     fputs("Usage: skin_picker [options]\n"
-          "Opens the Skin Design Picker window; with --sheet, writes a contact sheet instead and exits.\n"
+          "Opens the Skin Design Picker window; with --sheet, writes a contact sheet instead and exits; with\n"
+          "--tally, --merge or --list, answers on stdout or writes a log and exits.\n"
           "\n"
           "Options:\n",
           out);
@@ -201,6 +285,7 @@ void WriteUsage(FILE *out) {
     }
     fputs("\n"
           "Without options the window opens in the current directory, reading skin_data.txt and keeping the\n"
-          "rejected variants in bad_skins.txt. A contact sheet reads both files and writes only FILE.png.\n",
+          "rejected variants in bad_skins.txt. A contact sheet reads both files and writes only FILE.png.\n"
+          "A tally reads the names from skin_data.txt here and each LOG as given; a merge writes only its log.\n",
           out);
 }

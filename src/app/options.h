@@ -3,12 +3,16 @@
 
 #include <stdio.h>
 
+#include "catalogue/tally.h"
 #include "sheet/sheet.h"
 
 // What the program does after reading its command line.
 enum class Action {
     Window,   // no options: the picker window, as always
     Sheet,    // write a contact sheet and exit
+    Tally,    // count several reviewers' logs: a table on stdout, or with sheetPath the tally's sheet
+    Merge,    // merge several reviewers' logs into one log at outPath
+    List,     // the kept or rejected variants of the log, one a line, for scripts
     Help,     // usage on stdout
     Version,  // one line with the version
     Error,    // `error` says what is wrong
@@ -21,6 +25,11 @@ struct Options {
     SheetSet which;         // --which, kept by default
     float time;             // --time, seconds, finite and >= 0
     int radius;             // --radius, SHEET_RADIUS_MIN..SHEET_RADIUS_MAX
+    const char *logs[TALLY_MAX_LOGS];  // --tally LOG...: the words after it up to the next option
+    int logCount;
+    MergeRule merge;        // --merge
+    const char *outPath;    // --out FILE: the merged log
+    SheetSet list;          // --list: Kept or Rejected
     char error[160];        // one line naming the problem, without the program's name
 };
 

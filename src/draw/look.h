@@ -13,3 +13,5 @@ static const Color kEmptyText = {110, 105, 130, 200};       // "(none yet)"
 static const Color kPreviewDisc = {255, 255, 255, 7};
 static const Color kChipDisc = {255, 255, 255, 6};
 static const Color kStrike = {255, 60, 60, 200};            // the diagonal across a rejected drawing
+static const Color kBadge = {200, 30, 30, 255};             // a tally's count on a sheet's cell
+static const Color kBadgeText = {255, 255, 255, 255};

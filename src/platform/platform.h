@@ -86,3 +86,26 @@ bool PlatformChangeDirectory(const char *dir);
 
 // As PlatformCreateNewFile, but opened in binary mode: the bytes written are the bytes stored.
 FILE *PlatformCreateNewBinaryFile(const char *path);
+
+// ---------------------------------------------------------------------------------------------------------
+// Paths given on the command line: several logs and the one a merge writes
+// ---------------------------------------------------------------------------------------------------------
+
+// True when `path` names a directory (through a link too).
+bool PlatformIsDirectory(const char *path);
+
+// True when `a` and `b` both exist and are the same file, however each is spelled (links included).
+bool PlatformSameFile(const char *a, const char *b);
+
+// True when `c` separates the names of a path on this system ('/'; on Windows '\' as well).
+bool PlatformIsSeparator(char c);
+
+// `path` made absolute from the working directory into buf (at most cap - 1 bytes, terminated), with "." and
+// ".." names and doubled separators taken out as written, links not followed. False, buf[0] = 0, when the
+// working directory cannot be told or the result does not fit.
+bool PlatformFullPath(const char *path, char *buf, size_t cap);
+
+// For a program that prints its answer (a tally, a list, the usage): makes the standard output and error
+// reach the console it was started from where the system gave it none (a Windows program started from a
+// command prompt without redirection). Does nothing where they are already connected.
+void PlatformUseParentConsole();

@@ -143,3 +143,57 @@ bool PlatformChangeDirectory(const char *dir) { return chdir(dir) == 0; }
 
 // Text and binary mode are the same here.
 FILE *PlatformCreateNewBinaryFile(const char *path) { return PlatformCreateNewFile(path); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Paths given on the command line
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformIsDirectory(const char *path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PlatformSameFile(const char *a, const char *b) {
+    struct stat sa, sb;
+    if (stat(a, &sa) != 0 || stat(b, &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool PlatformIsSeparator(char c) { return c == '/'; }
+
+bool PlatformFullPath(const char *path, char *buf, size_t cap) {
+    if (cap == 0) return false;
+    size_t n = 0;  // length of buf so far: "/" then names, each after a "/"
+    if (path[0] != '/') {
+        if (!PlatformCurrentDirectory(buf, cap)) return false;
+        n = strlen(buf);
+    }
+    if (n == 0 || buf[n - 1] != '/') {
+        if (n + 1 >= cap) return buf[0] = '\0', false;
+        buf[n++] = '/';
+    }
+    buf[n] = '\0';
+    const char *p = path;
+    while (*p) {
+        while (*p == '/') p++;
+        const char *name = p;
+        while (*p && *p != '/') p++;
+        const size_t len = (size_t)(p - name);
+        if (len == 0 || (len == 1 && name[0] == '.')) continue;
+        if (len == 2 && name[0] == '.' && name[1] == '.') {  // back to the previous "/", never above the root
+            if (n > 1) n--;
+            while (n > 1 && buf[n - 1] != '/') n--;
+            buf[n] = '\0';
+            continue;
+        }
+        if (n + len + 1 >= cap) return buf[0] = '\0', false;
+        memcpy(buf + n, name, len);
+        n += len;
+        buf[n++] = '/';
+        buf[n] = '\0';
+    }
+    if (n > 1) buf[--n] = '\0';  // no "/" after the last name
+    return true;
+}
+
+void PlatformUseParentConsole() {}

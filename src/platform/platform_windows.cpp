@@ -170,3 +170,52 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
 bool PlatformChangeDirectory(const char *dir) { return SetCurrentDirectoryA(dir) != 0; }
 
 FILE *PlatformCreateNewBinaryFile(const char *path) { return CreateNewFile(path, false); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Paths given on the command line
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformIsDirectory(const char *path) {
+    const DWORD attr = GetFileAttributesA(path);
+    return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The volume and index that name a file, or false when it cannot be opened.
+static bool FileIdentity(const char *path, BY_HANDLE_FILE_INFORMATION *info) {
+    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);  // a directory opens too
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const bool ok = GetFileInformationByHandle(h, info) != 0;
+    CloseHandle(h);
+    return ok;
+}
+
+bool PlatformSameFile(const char *a, const char *b) {
+    BY_HANDLE_FILE_INFORMATION ia, ib;
+    if (!FileIdentity(a, &ia) || !FileIdentity(b, &ib)) return false;
+    return ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber && ia.nFileIndexHigh == ib.nFileIndexHigh &&
+           ia.nFileIndexLow == ib.nFileIndexLow;
+}
+
+bool PlatformIsSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool PlatformFullPath(const char *path, char *buf, size_t cap) {
+    if (cap == 0) return false;
+    const DWORD n = GetFullPathNameA(path, (DWORD)(cap > 0x7fffffff ? 0x7fffffff : cap), buf, nullptr);
+    if (n > 0 && n < cap) return true;
+    buf[0] = '\0';
+    return false;
+}
+
+// True when the standard handle `which` leads somewhere (a console, a file or a pipe).
+static bool Connected(DWORD which) {
+    const HANDLE h = GetStdHandle(which);
+    return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+
+void PlatformUseParentConsole() {
+    const bool out = Connected(STD_OUTPUT_HANDLE), err = Connected(STD_ERROR_HANDLE);
+    if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (!out && freopen("CONOUT$", "w", stdout)) setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    if (!err) freopen("CONOUT$", "w", stderr);
+}

@@ -121,12 +121,35 @@ static const char *EmptyText(SheetSet set) {
 
 static const char *HeaderText(int s) { return TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle); }
 
+// The title of a tally's picture: how many reviewers and who, and what they rejected.
+static const char *TallyTitle(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], float t) {
+    static char title[TALLY_MAX_LOGS * (REVIEWER_NAME_SIZE + 2) + 200];
+    int total = 0, anyone = 0, everyone = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v]) continue;
+            total++;
+            anyone += T.count[s][v] > 0;
+            everyone += T.count[s][v] == T.logs;
+        }
+    int n = snprintf(title, sizeof title, "Tally of %d reviewers (", T.logs);
+    for (int i = 0; i < T.logs && n < (int)sizeof title; i++)
+        n += snprintf(title + n, sizeof title - (size_t)n, "%s%s", i ? ", " : "", T.reviewer[i]);
+    if (n < (int)sizeof title)
+        snprintf(title + n, sizeof title - (size_t)n,
+                 "): %d of %d variants rejected by someone, %d by all (crossed out), at t = %g s", anyone, total,
+                 everyone, (double)t);
+    return title;
+}
+
 void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out) {
+               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out, const Tally *tally) {
+    if (tally) set = SheetSet::All;
     const SetCounts c = CountSet(set, table, flags);
     const int titleSize = SheetTitleSize(radius), headerSize = SheetHeaderSize(radius);
     const int labelSize = SheetLabelSize(radius);
-    int textW = Max(MeasureText(TitleText(set, c, t), titleSize), MeasureText(EmptyText(set), headerSize));
+    const char *title = tally ? TallyTitle(*tally, table, t) : TitleText(set, c, t);
+    int textW = Max(MeasureText(title, titleSize), MeasureText(EmptyText(set), headerSize));
     int labelW = 0;
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (c.shown[s] == 0) continue;
@@ -141,6 +164,24 @@ void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_CO
 // ---------------------------------------------------------------------------------------------------------
 // Painting
 // ---------------------------------------------------------------------------------------------------------
+
+SheetBadge SheetBadgeAt(const SheetLayout &L, int cx, int cy, int textW) {
+    SheetBadge b;
+    b.pad = Max(2, L.headerSize / 4);
+    b.w = textW + 2 * b.pad;
+    b.h = L.headerSize + 2 * b.pad;
+    b.x = cx + Reach(SHEET_REACH_SIDE, L.radius) - b.w;
+    b.y = cy - L.centreDy;
+    return b;
+}
+
+// A tally's count on a cell: "count/reviewers" in white on red.
+static void PaintBadge(const SheetLayout &L, int count, int logs, int cx, int cy) {
+    const char *text = TextFormat("%d/%d", count, logs);
+    const SheetBadge b = SheetBadgeAt(L, cx, cy, MeasureText(text, L.headerSize));
+    DrawRectangle(b.x, b.y, b.w, b.h, kBadge);
+    DrawText(text, b.x + b.pad, b.y + b.pad, L.headerSize, kBadgeText);
+}
 
 // One cell: the disc, the drawing, the label under it; a rejected one crossed out as a chip is.
 static void PaintCell(const SheetLayout &L, SkinDrawFn draw, const char *label, bool crossed, int cx, int cy,
@@ -157,10 +198,12 @@ static void PaintCell(const SheetLayout &L, SkinDrawFn draw, const char *label, 
 }
 
 void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally) {
+    if (tally) set = SheetSet::All;
     const SetCounts c = CountSet(set, table, flags);
     ClearBackground(kBackground);
-    DrawText(TitleText(set, c, t), L.margin, L.titleY, L.titleSize, kTitleText);
+    DrawText(tally ? TallyTitle(*tally, table, t) : TitleText(set, c, t), L.margin, L.titleY, L.titleSize,
+             kTitleText);
     if (L.emptyY >= 0) DrawText(EmptyText(set), L.margin, L.emptyY, L.headerSize, kEmptyText);
 
     for (int s = 0; s < SKIN_COUNT; s++) {
@@ -171,7 +214,13 @@ void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn ta
             if (!table[s][v] || !InSheetSet(set, flags[s][v])) continue;
             int cx, cy;
             SheetCellCentre(L, s, k++, &cx, &cy);
-            PaintCell(L, table[s][v], varMeta[s][v].label, set == SheetSet::All && flags[s][v], cx, cy, t);
+            if (!tally) {
+                PaintCell(L, table[s][v], varMeta[s][v].label, set == SheetSet::All && flags[s][v], cx, cy, t);
+                continue;
+            }
+            const int count = tally->count[s][v];
+            PaintCell(L, table[s][v], varMeta[s][v].label, count == tally->logs, cx, cy, t);
+            if (count > 0) PaintBadge(L, count, tally->logs, cx, cy);
         }
         const int rows = (L.count[s] + L.columns - 1) / L.columns;
         const int lineY = L.gridY[s] + L.cellH * rows;  // under the family's last row

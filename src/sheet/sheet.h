@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "catalogue/tally.h"
 
 // Which variants a sheet holds.
 enum class SheetSet { Kept, Rejected, All };
@@ -52,15 +53,26 @@ inline bool InSheetSet(SheetSet set, unsigned char flag) {
 }
 
 // Counts the set, measures its texts and lays out its sheet: the drawings of `table`, the flags of `flags`.
+// With a tally the sheet is the tally's picture instead: every variant, `set` and `flags` unused.
 void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out);
+               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out,
+               const Tally *tally = nullptr);
 
 // Paints a planned sheet from its top left corner: background, title, then each family's header and cells.
-// In a sheet of all variants the rejected ones are crossed out as the picker's chips are.
+// In a sheet of all variants the rejected ones are crossed out as the picker's chips are. In a tally's
+// picture a variant rejected by anyone carries a badge "count/reviewers", and one rejected by every reviewer
+// is crossed out as well.
 void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
+                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally = nullptr);
+
+// The badge of the cell centred at (cx, cy) whose text is textW pixels wide: in the cell's top right corner,
+// where the drawing's reach ends, the text (at the header's size) inset by `pad` on every side.
+struct SheetBadge {
+    int x, y, w, h, pad;
+};
+SheetBadge SheetBadgeAt(const SheetLayout &L, int cx, int cy, int textW);
 
 // Draws the sheet in a hidden window and writes it to `path` as a PNG, through a new temporary file beside it
-// that replaces `path` only once complete. The log is only read. Returns the exit status: 0, or 1 after one
-// line on stderr, with no temporary file left behind.
-int WriteSheetFile(const char *path, SheetSet set, float t, int radius);
+// that replaces `path` only once complete. The log is only read. With a tally, the tally's picture. Returns
+// the exit status: 0, or 1 after one line on stderr, with no temporary file left behind.
+int WriteSheetFile(const char *path, SheetSet set, float t, int radius, const Tally *tally = nullptr);

@@ -54,9 +54,9 @@ static bool WriteWhole(const char *path, const unsigned char *data, int size) {
 
 // The sheet as PNG bytes, drawn into a render texture of the hidden window; null after one line on stderr.
 // The bytes are raylib's, to be given back with MemFree.
-static unsigned char *RenderSheetPng(SheetSet set, float t, int radius, int *size) {
+static unsigned char *RenderSheetPng(SheetSet set, float t, int radius, const Tally *tally, int *size) {
     SheetLayout L;
-    PlanSheet(set, radius, t, fns, bad, &L);
+    PlanSheet(set, radius, t, fns, bad, &L, tally);
     int maxSize = 0;
     glGetIntegerv(kGlMaxTextureSize, &maxSize);
     if (L.width > maxSize || L.height > maxSize) {
@@ -70,7 +70,7 @@ static unsigned char *RenderSheetPng(SheetSet set, float t, int radius, int *siz
         return nullptr;
     }
     BeginTextureMode(target);
-    PaintSheet(L, set, t, fns, bad);
+    PaintSheet(L, set, t, fns, bad, tally);
     EndTextureMode();
 
     Image image = LoadImageFromTexture(target.texture);
@@ -91,7 +91,7 @@ static unsigned char *RenderSheetPng(SheetSet set, float t, int radius, int *siz
     return png;
 }
 
-int WriteSheetFile(const char *path, SheetSet set, float t, int radius) {
+int WriteSheetFile(const char *path, SheetSet set, float t, int radius, const Tally *tally) {
     // A picture this user may not write keeps its content, as it would if it were rewritten in place; said before
     // any drawing is done.
     if (!PlatformMayOverwrite(path)) {
@@ -106,7 +106,7 @@ int WriteSheetFile(const char *path, SheetSet set, float t, int radius) {
         return 1;
     }
     int size = 0;
-    unsigned char *png = RenderSheetPng(set, t, radius, &size);
+    unsigned char *png = RenderSheetPng(set, t, radius, tally, &size);
     CloseWindow();
     if (!png) return 1;
     const bool ok = WriteWhole(path, png, size);

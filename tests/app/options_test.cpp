@@ -127,6 +127,25 @@ TEST(Options, RefusedCommandLines) {
         {{"--radius", "50"}, "--radius applies to a contact sheet only"},
         {{"--which", "all", "-C", "d"}, "--which applies to a contact sheet only"},
         {{"--time", "1"}, "--time applies to a contact sheet only"},
+        // the team's commands: too few logs, unknown rules and sets, a merge without what it needs
+        {{"--tally"}, "--tally needs a value: LOG..."},
+        {{"--tally", "a"}, "--tally needs at least two logs, not 1"},
+        {{"--tally", "a", "--tally=", "b"}, "--tally needs log files or directories, not ''"},
+        {{"--merge", "most", "--tally", "a", "b", "--out", "m.txt"}, "--merge must be any, majority or all, not 'most'"},
+        {{"--merge", "any", "--out", "m.txt"}, "--merge merges several reviewers' logs: add --tally LOG..."},
+        {{"--merge", "any", "--tally", "a", "b"}, "--merge writes a log: add --out FILE"},
+        {{"--tally", "a", "b", "--out", "m.txt"}, "--out applies to a merge only: add --merge RULE"},
+        {{"--merge", "all", "--tally", "a", "b", "--out", ""}, "--out needs a file name"},
+        {{"--list", "all"}, "--list must be kept or rejected, not 'all'"},
+        {{"--list"}, "--list needs a value: SET"},
+        // options that make no sense together
+        {{"--list", "kept", "--sheet", "a.png"}, "--list and --sheet cannot be used together"},
+        {{"--list", "kept", "--tally", "a", "b"}, "--list and --tally cannot be used together"},
+        {{"--tally", "a", "b", "--list", "rejected"}, "--list and --tally cannot be used together"},
+        {{"--merge", "any", "--tally", "a", "b", "--out", "m.txt", "--sheet", "a.png"},
+         "--merge and --sheet cannot be used together"},
+        {{"--tally", "a", "b", "--sheet", "t.png", "--which", "all"}, "--tally and --which cannot be used together"},
+        {{"--tally", "a", "b", "--radius", "40"}, "--radius applies to a contact sheet only"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
@@ -135,6 +154,51 @@ TEST(Options, RefusedCommandLines) {
         EXPECT_NE(std::string(o.error).find(c.names), std::string::npos) << o.error;
         EXPECT_EQ(std::string(o.error).find('\n'), std::string::npos) << o.error;
     }
+}
+
+// The team's commands: the logs are the words after --tally up to the next option, in any number of groups.
+TEST(Options, TeamCommandLines) {
+    struct Case {
+        std::vector<const char *> args;
+        Action action;
+        std::vector<std::string> logs;
+        MergeRule merge;
+        const char *out, *sheet;
+        SheetSet list;
+    } cases[] = {
+        {{"--tally", "ann", "bo"}, Action::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
+        {{"--tally=ann", "bo/bad_skins.txt", "cy lee", "-C", "team"}, Action::Tally,
+         {"ann", "bo/bad_skins.txt", "cy lee"}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
+        {{"--tally", "ann", "--tally", "bo"}, Action::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr,
+         SheetSet::Kept},
+        {{"--tally", "ann", "bo", "--sheet", "t.png", "--time", "1", "--radius", "20"}, Action::Tally, {"ann", "bo"},
+         MergeRule::Any, nullptr, "t.png", SheetSet::Kept},
+        {{"--merge", "majority", "--tally", "a", "b", "c", "--out", "lead"}, Action::Merge, {"a", "b", "c"},
+         MergeRule::Majority, "lead", nullptr, SheetSet::Kept},
+        {{"--out=m.txt", "--tally", "a", "b", "--merge=all"}, Action::Merge, {"a", "b"}, MergeRule::All, "m.txt",
+         nullptr, SheetSet::Kept},
+        {{"--list", "rejected"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected},
+        {{"-C", "d", "--list=kept"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const Options o = Parse(c.args);
+        ASSERT_EQ(o.action, c.action) << o.error;
+        EXPECT_EQ(std::vector<std::string>(o.logs, o.logs + o.logCount), c.logs);
+        EXPECT_EQ(o.merge, c.merge);
+        EXPECT_STREQ(o.outPath, c.out);
+        EXPECT_STREQ(o.sheetPath, c.sheet);
+        EXPECT_EQ(o.list, c.list);
+    }
+
+    // as many logs as a tally holds, and not one more
+    std::vector<const char *> args = {"--tally"};
+    for (int i = 0; i < TALLY_MAX_LOGS; i++) args.push_back("log");
+    EXPECT_EQ(Parse(args).action, Action::Tally);
+    args.push_back("log");
+    const Options o = Parse(args);
+    ASSERT_EQ(o.action, Action::Error);
+    EXPECT_STREQ(o.error, "--tally takes at most 32 logs");
 }
 
 // The usage text has a line for every option, each with its value's name.
@@ -148,7 +212,8 @@ TEST(Options, UsageListsEveryOption) {
     while (fgets(buf, sizeof buf, f)) text += buf;
     fclose(f);
     for (const char *line : {"-h, --help ", "    --version ", "-C, --dir DIR ", "    --sheet FILE.png ",
-                             "    --which SET ", "    --time SECONDS ", "    --radius R "})
+                             "    --which SET ", "    --time SECONDS ", "    --radius R ", "    --tally LOG... ",
+                             "    --merge RULE ", "    --out FILE ", "    --list SET "})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.rfind("Usage: skin_picker [options]\n", 0), 0u);
 }

@@ -122,6 +122,26 @@ pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
+# The colour of pixel (x, y) of a picture as "r,g,b".
+png_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -n 1 \
+        | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# The centres of the cells of a radius-30 sheet with these counts per family, "x y", one a line.
+cell_centres_r30() {
+    local y=60 cols=1 c k
+    for c in "$@"; do [ "$c" -gt "$cols" ] && cols=$c; done
+    [ "$cols" -gt 8 ] && cols=8
+    for c in "$@"; do
+        if [ "$c" -gt 0 ]; then
+            local grid=$((y + 24))
+            for ((k = 0; k < c; k++)); do echo "$((20 + 158 * (k % cols) + 79)) $((grid + 180 * (k / cols) + 81))"; done
+            y=$((grid + 180 * ((c + cols - 1) / cols) + 8))
+        fi
+    done
+}
+
 finish() {
     if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed"; exit 1; fi
     echo "all checks passed"; exit 0

@@ -9,12 +9,6 @@ SRC=$2
 # Width and height of a PNG, "W H".
 png_size() { identify -format '%w %h' "$1" 2>/dev/null; }
 
-# The colour of pixel (x, y) of a picture as "r,g,b".
-png_pixel() {
-    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -n 1 \
-        | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
-}
-
 # Everything in a directory with its size and time, to show that nothing was written.
 snapshot() { (cd "$1" && find . -mindepth 1 -printf '%p %s %T@\n' | sort); }
 
@@ -27,20 +21,6 @@ sheet_size_r30() {
     [ "$cols" -gt 8 ] && cols=8
     for c in "$@"; do [ "$c" -gt 0 ] && y=$((y + 24 + 180 * ((c + cols - 1) / cols) + 8)); done
     echo "$((40 + 158 * cols)) $((y + 20))"
-}
-
-# The centres of the cells of a radius-30 sheet with these counts per family, "x y", one a line.
-cell_centres_r30() {
-    local y=60 cols=1 c k
-    for c in "$@"; do [ "$c" -gt "$cols" ] && cols=$c; done
-    [ "$cols" -gt 8 ] && cols=8
-    for c in "$@"; do
-        if [ "$c" -gt 0 ]; then
-            local grid=$((y + 24))
-            for ((k = 0; k < c; k++)); do echo "$((20 + 158 * (k % cols) + 79)) $((grid + 180 * (k / cols) + 81))"; done
-            y=$((grid + 180 * ((c + cols - 1) / cols) + 8))
-        fi
-    done
 }
 
 # For each point "x y" on stdin, in one pass over the picture: "x y brightest red": the brightest grey level

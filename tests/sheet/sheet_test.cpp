@@ -259,6 +259,66 @@ TEST_F(Sheet, EachSetShowsItsVariantsInSlotOrderAndOnlyAllCrossesOut) {
     }
 }
 
+// A tally's picture: every variant, a badge "count/reviewers" where anyone rejected it, a cross where everyone
+// did; the title says how many reviewers and who.
+TEST_F(Sheet, TallyPictureMarksEachVariantWithItsCount) {
+    static Tally T;
+    memset(&T, 0, sizeof T);
+    T.logs = 3;
+    strcpy(T.reviewer[0], "ann");
+    strcpy(T.reviewer[1], "bo");
+    strcpy(T.reviewer[2], "Cy Lee");
+    T.count[0][1] = 3;
+    T.count[3][4] = 1;
+    T.count[5][8] = 2;
+    T.count[0][12] = 3;  // a slot without a drawing: no cell, not counted
+    flags_[1][0] = 1;    // the working directory's own flags play no part
+    SheetLayout L;
+    PlanSheet(SheetSet::Kept, 30, 0.5f, table_, flags_, &L, &T);
+    ClearCalls();
+    PaintSheet(L, SheetSet::Kept, 0.5f, table_, flags_, &T);
+    const std::vector<Call> calls = Calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[1].text,
+              "Tally of 3 reviewers (ann, bo, Cy Lee): 3 of 59 variants rejected by someone, 1 by all (crossed out), "
+              "at t = 0.5 s");
+    const Color badge = {200, 30, 30, 255};
+
+    int rings = 0, badges = 0;
+    for (const Call &c : calls) rings += c.op == Op::Ring;
+    EXPECT_EQ(rings, 59);
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        int k = 0;
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table_[s][v]) continue;
+            SCOPED_TRACE("skin " + std::to_string(s) + " slot " + std::to_string(v));
+            int cx, cy;
+            SheetCellCentre(L, s, k++, &cx, &cy);
+            size_t i = 0;
+            while (i < calls.size() && !(calls[i].op == Op::Ring && calls[i].f[0] == cx && calls[i].f[1] == cy)) i++;
+            ASSERT_LT(i, calls.size());
+            const bool crossed = calls[i + 1].op == Op::LineEx && SameColor(calls[i + 1].col[0], kStrike);
+            EXPECT_EQ(crossed, T.count[s][v] == 3);
+            const size_t after = i + (crossed ? 3 : 2);  // past the label
+            const bool marked = after + 1 < calls.size() && calls[after].op == Op::Rectangle &&
+                                SameColor(calls[after].col[0], badge);
+            EXPECT_EQ(marked, T.count[s][v] > 0);
+            if (!marked) continue;
+            badges++;
+            const std::string text = std::to_string(T.count[s][v]) + "/3";
+            const SheetBadge b = SheetBadgeAt(L, cx, cy, StandinTextWidth(text.c_str(), L.headerSize));
+            EXPECT_EQ(calls[after].f[0], b.x);
+            EXPECT_EQ(calls[after].f[1], b.y);
+            EXPECT_EQ(calls[after + 1].text, text);
+            // inside the cell, right of the centre and above the drawing's disc
+            EXPECT_LE(b.x + b.w, cx + L.cellW / 2);
+            EXPECT_GE(b.y, cy - L.centreDy);
+            EXPECT_LE(b.y + b.h, cy - 1.6f * 30);
+        }
+    }
+    EXPECT_EQ(badges, 3);
+}
+
 // A family with nothing in the set is left out whole; an empty set gets a sheet that says so.
 TEST_F(Sheet, FamiliesWithoutVariantsInTheSetAreLeftOut) {
     for (int v = 0; v < VARIANT_SLOTS; v++) flags_[2][v] = 1;  // every Skin2 variant rejected

@@ -185,4 +185,16 @@ press_key Escape
 wait_wine_app
 [ "$STATUS" = "0" ] || fail "after the keys, Escape: $STATUS"
 
+# 7. A team's logs: the tally on stdout, the merge in CR LF as the picker saves, a Windows path spelling.
+T="$WORK/team"; mkdir -p "$T/ann" "$T/bo"; cp "$SRC/skin_data.txt" "$T/"
+printf '%s2 6  Midas Regent\r\n0 0  Chronovore Clock\r\n' "$CRLF_HEADER" >"$T/ann/bad_skins.txt"
+printf '2 6\n' >"$T/bo/bad_skins.txt"
+(cd "$T" && timeout 120 wine "$EXE" --tally ann 'bo\' >"$WORK/out" 2>"$WORK/err"); status=$?
+out=$(tr -d '\r' <"$WORK/out")
+[ "$status" = 0 ] && [ "$out" = "2/2  2 6  Midas Regent        ann bo
+1/2  0 0  Chronovore Clock    ann" ] && pass "tally under Windows" || fail "tally: status $status, '$out' $(cat "$WORK/err")"
+(cd "$T" && timeout 120 wine "$EXE" --merge all --tally ann bo --out 'merged.txt' >/dev/null 2>"$WORK/err"); status=$?
+[ "$status" = 0 ] && whole_crlf_log "$T/merged.txt" && [ "$(tail -n +3 "$T/merged.txt")" = $'2 6  Midas Regent\r' ] \
+    && pass "merge under Windows: CR LF" || { fail "merge: status $status $(cat "$WORK/err")"; cat -A "$T/merged.txt"; }
+
 finish

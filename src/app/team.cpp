@@ -1,0 +1,149 @@
+#include "app/team.h"
+
+#include <string.h>
+
+#include "catalogue/rejection_log.h"
+#include "platform/platform.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading the logs
+// ---------------------------------------------------------------------------------------------------------
+
+int ReadTeamLogs(const Options &opt, Tally *T) {
+    int which = -1, other = -1;
+    const TallyProblem p = ReadTally(opt.logs, opt.logCount, T, &which, &other);
+    const char *log = which >= 0 ? opt.logs[which] : "";
+    switch (p) {
+    case TallyProblem::None: return 0;
+    case TallyProblem::Missing:
+        fprintf(stderr, "skin_picker: no log at '%s': no such file or directory\n", log);
+        break;
+    case TallyProblem::NoLogInDir:
+        fprintf(stderr, "skin_picker: no log in '%s': it holds no %s\n", log, kLogName);
+        break;
+    case TallyProblem::Unreadable:
+        fprintf(stderr, "skin_picker: cannot read the log '%s'\n", T->path[which]);
+        break;
+    case TallyProblem::TooLong:
+        fprintf(stderr, "skin_picker: cannot read the log '%s': the name is too long\n", log);
+        break;
+    case TallyProblem::SameLog:
+        fprintf(stderr, "skin_picker: '%s' and '%s' are the same log; give each reviewer's log once (see skin_picker "
+                        "--help)\n", opt.logs[other], log);
+        return 2;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The table
+// ---------------------------------------------------------------------------------------------------------
+
+static int Max(int a, int b) { return a > b ? a : b; }
+
+void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
+    static int order[SKIN_COUNT * VARIANT_SLOTS][2];
+    const int n = TallyOrder(T, table, order);
+    const int countW = snprintf(nullptr, 0, "%d/%d", T.logs, T.logs);
+
+    // The reviewers start in one column for every line: 27 past the count ("3/4  2 6  " and twenty for the
+    // family and label), further when a family and label need it.
+    static char line[SKIN_COUNT * VARIANT_SLOTS][128];
+    int column = countW + 27;
+    for (int k = 0; k < n; k++) {
+        const int s = order[k][0], v = order[k][1];
+        char count[24];
+        snprintf(count, sizeof count, "%d/%d", T.count[s][v], T.logs);
+        const int len = snprintf(line[k], sizeof line[k], "%*s  %d %d  %s %s", countW, count, s, v, skinMeta[s].name,
+                                 varMeta[s][v].label);
+        column = Max(column, len + 2);
+    }
+    for (int k = 0; k < n; k++) {
+        const int s = order[k][0], v = order[k][1];
+        fprintf(out, "%-*s", column, line[k]);
+        bool first = true;
+        for (int i = 0; i < T.logs; i++) {
+            if (!T.rejected[i][s][v]) continue;
+            fprintf(out, "%s%s", first ? "" : " ", T.reviewer[i]);
+            first = false;
+        }
+        fputc('\n', out);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The merged log
+// ---------------------------------------------------------------------------------------------------------
+
+// What a rule keeps, for the line that says what was written.
+static const char *RuleText(MergeRule rule) {
+    switch (rule) {
+    case MergeRule::Any: return "by at least one";
+    case MergeRule::Majority: return "by more than half";
+    case MergeRule::All: break;
+    }
+    return "by every one";
+}
+
+int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPath,
+                   const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
+    char target[TALLY_PATH_SIZE];
+    bool dir = false;
+    if (!LogPathOf(outPath, target, sizeof target, &dir)) {
+        fprintf(stderr, "skin_picker: cannot write '%s': the name is too long\n", outPath);
+        return 1;
+    }
+    for (int i = 0; i < T.logs; i++)
+        if (PlatformSameFile(target, T.path[i])) {
+            fprintf(stderr, "skin_picker: --out '%s' is one of the logs being merged; write the merge elsewhere (see "
+                            "skin_picker --help)\n", target);
+            return 2;
+        }
+    // A picker running on that log would write its own picks over the merge at its next click: refused. Held
+    // from here on, no picker starts on it before the merge is in place.
+    char lock[TALLY_PATH_SIZE + 8];
+    long holder = 0;
+    snprintf(lock, sizeof lock, "%s.lock", target);
+    if (IsPickerLog(target) && PlatformHoldFile(lock, &holder) == HOLD_BUSY) {
+        char who[48] = "a running picker";
+        if (holder > 0) snprintf(who, sizeof who, "a running picker (process %ld)", holder);
+        fprintf(stderr, "skin_picker: %s keeps its picks in '%s' and would overwrite the merge; close it first\n",
+                who, target);
+        return 1;
+    }
+
+    static unsigned char flags[SKIN_COUNT][VARIANT_SLOTS];
+    MergeTally(T, rule, flags);
+    switch (SaveLogFile(target, flags)) {
+    case SAVE_DONE: break;
+    case SAVE_READ_ONLY: fprintf(stderr, "skin_picker: cannot write '%s': it is read-only\n", target); return 1;
+    case SAVE_NO_TEMP:
+        fprintf(stderr, "skin_picker: cannot write '%s': cannot create '%s.tmp' (no such folder, or no permission)\n",
+                target, target);
+        return 1;
+    case SAVE_WRITE_FAILED:
+        fprintf(stderr, "skin_picker: cannot write '%s': writing '%s.tmp' failed (disk full?)\n", target, target);
+        return 1;
+    case SAVE_NOT_REPLACED:
+        fprintf(stderr, "skin_picker: cannot write '%s': it cannot be replaced (is it a folder?)\n", target);
+        return 1;
+    }
+    int variants = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) variants += table[s][v] && flags[s][v];
+    fprintf(out, "%s: %d variant%s rejected %s of %d reviewers\n", target, variants, variants == 1 ? "" : "s",
+            RuleText(rule), T.logs);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The list
+// ---------------------------------------------------------------------------------------------------------
+
+void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (table[s][v] && InSheetSet(which, flags[s][v]))
+                fprintf(out, "%d\t%d\t%s\t%s\n", s, v, skinMeta[s].name, varMeta[s][v].label);
+}

@@ -1,0 +1,27 @@
+// A team's picks together: the tally of several reviewers' logs as a table, their merge into one log, and
+// one log's variants listed for scripts. Each writes what it answers to `out` and any problem as one line
+// on stderr, and returns the program's exit status.
+#pragma once
+
+#include <stdio.h>
+
+#include "app/options.h"
+#include "catalogue/tally.h"
+
+// Reads the logs of --tally into T. 0, or after one line on stderr naming the log: 1 when it is missing,
+// unreadable or a directory without a log, 2 when the same log is given twice.
+int ReadTeamLogs(const Options &opt, Tally *T);
+
+// The tally as a table, one line per variant rejected by anyone, most rejected first (then skin, then slot):
+// "count/reviewers  skin slot  family label", then the reviewers who rejected it.
+void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
+
+// Writes the log of the variants `rule` keeps to outPath (a directory: its bad_skins.txt) as the picker saves
+// its own, and says so on `out`. Refused with status 2 when it is one of the tally's logs, 1 when a running
+// picker holds it or it cannot be written.
+int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPath,
+                   const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
+
+// The variants of `table` that `flags` keeps or rejects, in catalogue order: "skin\tslot\tfamily\tlabel".
+void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);

@@ -1,0 +1,172 @@
+#include "catalogue/tally.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "catalogue/rejection_log.h"
+#include "platform/platform.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Reviewers' names
+// ---------------------------------------------------------------------------------------------------------
+
+// Whether a and b are equal, ASCII letters compared without case.
+static bool SameNoCase(const char *a, const char *b, size_t n) {
+    for (size_t i = 0; i < n; i++) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = (char)(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = (char)(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The last name of `path` ending before `end`: *start and its length.
+static size_t LastName(const char *path, size_t end, const char **start) {
+    while (end > 0 && PlatformIsSeparator(path[end - 1])) end--;
+    size_t b = end;
+    while (b > 0 && !PlatformIsSeparator(path[b - 1])) b--;
+    *start = path + b;
+    return end - b;
+}
+
+// Copies n bytes of src into name, cut to cap - 1.
+static void CopyName(char *name, size_t cap, const char *src, size_t n) {
+    if (n > cap - 1) n = cap - 1;
+    memcpy(name, src, n);
+    name[n] = '\0';
+}
+
+bool IsPickerLog(const char *path) {
+    const char *file = nullptr;
+    const size_t n = LastName(path, strlen(path), &file);
+    return n == strlen(kLogName) && SameNoCase(file, kLogName, n);
+}
+
+void ReviewerOf(const char *logPath, char *name, size_t cap) {
+    char full[TALLY_PATH_SIZE + 1024];
+    if (!PlatformFullPath(logPath, full, sizeof full)) snprintf(full, sizeof full, "%s", logPath);
+    const char *file = nullptr;
+    size_t n = LastName(full, strlen(full), &file);
+    if (IsPickerLog(full)) {
+        const char *dir = nullptr;
+        const size_t d = LastName(full, (size_t)(file - full), &dir);
+        if (d > 0) return CopyName(name, cap, dir, d);
+        return CopyName(name, cap, full, strlen(full));  // a log at the root: the whole path names it
+    }
+    if (n > 4 && SameNoCase(file + n - 4, ".txt", 4)) n -= 4;
+    CopyName(name, cap, file, n);
+}
+
+// Whether `name` is among the first n of names, leaving out index `skip`.
+static bool Taken(const char names[][REVIEWER_NAME_SIZE], int n, int skip, const char *name) {
+    for (int j = 0; j < n; j++)
+        if (j != skip && strcmp(names[j], name) == 0) return true;
+    return false;
+}
+
+void MakeReviewersUnique(char names[][REVIEWER_NAME_SIZE], int n) {
+    for (int i = 1; i < n; i++) {
+        if (!Taken(names, i, -1, names[i])) continue;
+        char base[REVIEWER_NAME_SIZE];
+        memcpy(base, names[i], sizeof base);
+        char numbered[REVIEWER_NAME_SIZE];
+        for (int k = 2;; k++) {
+            // The number always fits: the name gives way to it.
+            int digits = snprintf(numbered, sizeof numbered, "-%d", k);
+            snprintf(numbered, sizeof numbered, "%.*s-%d", REVIEWER_NAME_SIZE - 1 - digits, base, k);
+            // Not an earlier log's name, nor a later log's own name.
+            if (!Taken(names, n, i, numbered)) break;
+        }
+        memcpy(names[i], numbered, sizeof numbered);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading and counting
+// ---------------------------------------------------------------------------------------------------------
+
+bool LogPathOf(const char *arg, char *path, size_t cap, bool *isDir) {
+    *isDir = PlatformIsDirectory(arg);
+    const size_t len = strlen(arg);
+    const bool sep = len > 0 && PlatformIsSeparator(arg[len - 1]);
+    const int w = *isDir ? snprintf(path, cap, "%s%s%s", arg, sep ? "" : "/", kLogName)
+                         : snprintf(path, cap, "%s", arg);
+    return w >= 0 && (size_t)w < cap;
+}
+
+TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, int *other) {
+    memset(T, 0, sizeof *T);
+    *which = *other = -1;
+    if (n > TALLY_MAX_LOGS) n = TALLY_MAX_LOGS;
+    for (int i = 0; i < n; i++) {
+        *which = i;
+        bool dir = false;
+        if (!LogPathOf(args[i], T->path[i], TALLY_PATH_SIZE, &dir)) return TallyProblem::TooLong;
+        errno = 0;
+        if (!ReadLogFile(T->path[i], T->rejected[i])) {
+            if (errno != ENOENT) return TallyProblem::Unreadable;
+            return dir ? TallyProblem::NoLogInDir : TallyProblem::Missing;
+        }
+        for (int j = 0; j < i; j++)
+            if (PlatformSameFile(T->path[i], T->path[j])) {
+                *other = j;
+                return TallyProblem::SameLog;
+            }
+        ReviewerOf(T->path[i], T->reviewer[i], REVIEWER_NAME_SIZE);
+        T->logs++;
+    }
+    *which = -1;
+    MakeReviewersUnique(T->reviewer, T->logs);
+    for (int i = 0; i < T->logs; i++)
+        for (int s = 0; s < SKIN_COUNT; s++)
+            for (int v = 0; v < VARIANT_SLOTS; v++) T->count[s][v] += T->rejected[i][s][v];
+    return TallyProblem::None;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Merging and ordering
+// ---------------------------------------------------------------------------------------------------------
+
+bool MergeRejects(MergeRule rule, int count, int logs) {
+    switch (rule) {
+    case MergeRule::Any: return count >= 1;
+    case MergeRule::Majority: return 2 * count > logs;
+    case MergeRule::All: break;
+    }
+    return count == logs && logs > 0;
+}
+
+void MergeTally(const Tally &T, MergeRule rule, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) flags[s][v] = MergeRejects(rule, T.count[s][v], T.logs) ? 1 : 0;
+}
+
+// Whether {s, v} comes before {s2, v2} in the tally: more rejections, then lower skin, then lower slot.
+static bool Before(const Tally &T, const int a[2], const int b[2]) {
+    const int ca = T.count[a[0]][a[1]], cb = T.count[b[0]][b[1]];
+    if (ca != cb) return ca > cb;
+    if (a[0] != b[0]) return a[0] < b[0];
+    return a[1] < b[1];
+}
+
+int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+               int order[SKIN_COUNT * VARIANT_SLOTS][2]) {
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v] || T.count[s][v] == 0) continue;
+            int k = n++;  // insertion: at most 96 entries
+            while (k > 0) {
+                const int here[2] = {s, v};
+                if (!Before(T, here, order[k - 1])) break;
+                order[k][0] = order[k - 1][0];
+                order[k][1] = order[k - 1][1];
+                k--;
+            }
+            order[k][0] = s;
+            order[k][1] = v;
+        }
+    return n;
+}

@@ -1,0 +1,65 @@
+// Several reviewers' logs together: each log read as the picker reads its own, who rejected what counted, and
+// the rules by which a merge keeps a variant.
+#pragma once
+
+#include <stddef.h>
+
+#include "catalogue/catalogue.h"
+
+constexpr int TALLY_MAX_LOGS = 32;       // logs in one tally
+constexpr int REVIEWER_NAME_SIZE = 64;   // a reviewer's name, at most 63 bytes and a zero
+constexpr int TALLY_PATH_SIZE = 1024;    // a log's path as given, with bad_skins.txt added for a directory
+
+// Which variants a merged log rejects: those rejected by at least one reviewer, by more than half, or by all.
+enum class MergeRule { Any, Majority, All };
+
+struct Tally {
+    int logs;                                                            // one per reviewer, 2..TALLY_MAX_LOGS
+    char path[TALLY_MAX_LOGS][TALLY_PATH_SIZE];                          // the file each log was read from
+    char reviewer[TALLY_MAX_LOGS][REVIEWER_NAME_SIZE];                   // unique, in the order given
+    unsigned char rejected[TALLY_MAX_LOGS][SKIN_COUNT][VARIANT_SLOTS];   // each log's flags
+    int count[SKIN_COUNT][VARIANT_SLOTS];                                // logs that reject each slot
+};
+
+// What kept a tally from being read, and which log.
+enum class TallyProblem {
+    None,
+    Missing,     // no such file or directory
+    NoLogInDir,  // a directory without bad_skins.txt
+    Unreadable,  // there, but it cannot be opened or read (no permission, a read error)
+    TooLong,     // the path does not fit
+    SameLog,     // the same file given twice (`other` is the earlier one)
+};
+
+// Reads the logs `args` (each a log file or a directory holding bad_skins.txt) into `T`, as the picker reads
+// its own: only lines that start with a skin index 0-5 and a slot 0-15 count, and a slot named twice by one log
+// counts once. Names the reviewers (ReviewerOf, then MakeReviewersUnique). Stops at the first log that cannot
+// be read: *which is its index (and *other the earlier log it repeats, for SameLog).
+TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, int *other);
+
+// The file a LOG or --out argument names: `arg` itself, or for a directory its bad_skins.txt (*isDir set).
+// False when it does not fit in cap bytes.
+bool LogPathOf(const char *arg, char *path, size_t cap, bool *isDir);
+
+// The reviewer a log belongs to: the name of the directory it lies in when it is called bad_skins.txt, else
+// its own name without ".txt". At most cap - 1 bytes.
+void ReviewerOf(const char *logPath, char *name, size_t cap);
+
+// Whether the file at `path` is called bad_skins.txt, the name a picker keeps its log under (letters compared
+// without case, as Windows does).
+bool IsPickerLog(const char *path);
+
+// Gives repeated names a number: the second "ann" becomes "ann-2", the third "ann-3", never taking a name
+// that another log already has.
+void MakeReviewersUnique(char names[][REVIEWER_NAME_SIZE], int n);
+
+// Whether a slot rejected by `count` of `logs` reviewers is rejected in a merge by `rule`.
+bool MergeRejects(MergeRule rule, int count, int logs);
+
+// The flags of the merged log: every slot, with a drawing or not, by `rule`.
+void MergeTally(const Tally &T, MergeRule rule, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
+
+// The variants of `table` that at least one reviewer rejected, most rejected first, then by skin and slot:
+// order[k] = {skin, slot}. Returns how many.
+int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+               int order[SKIN_COUNT * VARIANT_SLOTS][2]);
