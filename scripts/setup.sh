@@ -26,7 +26,7 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 # 1. Debian packages ---------------------------------------------------------------------------------------
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
       libxcursor-dev libxi-dev libxext-dev libpng-dev libgtest-dev"
-[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev"
+[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev time"
 # The Windows build: the cross compiler (GCC with POSIX threads), Wine to run what it builds, zip for the
 # package, GoogleTest's sources for the cross-built unit tests. About 1.1 GB installed.
 [ "$want_windows" = 1 ] && pkgs="$pkgs g++-mingw-w64-x86-64-posix wine wine64 zip googletest"
