@@ -44,6 +44,7 @@ struct NewFile {
 };
 }  // namespace
 
+// The one line said when the picture could not be written out whole.
 static void WriteFailed(const NewFile *nf) {
     fprintf(stderr, "skin_picker: cannot write '%s': writing '%s' failed (disk full?)\n", nf->path, nf->tmp);
 }
