@@ -24,7 +24,7 @@ static const unsigned int kGlPackAlignment = 0x0D05;
 static const unsigned int kGlRgb = 0x1907;
 static const unsigned int kGlUnsignedByte = 0x1401;
 
-// Rows read back and encoded at a time: 1 to 3 MB at the widest sheets.
+// Rows read back and encoded at a time: 1 MB at radius 120, 3 MB at the widest sheet a driver may allow.
 static const int kStripRows = 64;
 
 // The encoder's settings: each row stored as its difference from the row above (the sheet's flat background and
