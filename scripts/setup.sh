@@ -155,7 +155,7 @@ build_linux() {
 # 3. GLFW 3.4, raylib 6.0 and GoogleTest for Windows --------------------------------------------------------
 # The same source packages, cross-compiled with the toolchain file into their own prefix and work directory.
 build_windows() {
-    local wprefix="$deps/prefix-win" work="$deps/work-win" jobs
+    local wprefix="$deps/prefix-win" work="$deps/work-win" jobs zlib_lib
     local cross=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
                  -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF)
     jobs=$(nproc)
@@ -186,8 +186,11 @@ build_windows() {
               -DZLIB_BUILD_TESTING=OFF >/dev/null
         cmake --build "$work/zlib-build" -j "$jobs" >/dev/null
         cmake --install "$work/zlib-build" --component Development >/dev/null  # its documents are not in the source
+        # zlib names its static library libzs (1.3.2) or libzlibstatic (before) on Windows.
+        zlib_lib=$(find "$wprefix/lib" -maxdepth 1 \( -name libzs.a -o -name libzlibstatic.a \) | head -n 1)
+        [ -n "$zlib_lib" ] || die "zlib's static library was not installed"
         cmake -S "$png_src" -B "$work/png-build" "${cross[@]}" -DZLIB_INCLUDE_DIR="$wprefix/include" \
-              -DZLIB_LIBRARY="$wprefix/lib/libzs.a" -DPNG_SHARED=OFF \
+              -DZLIB_LIBRARY="$zlib_lib" -DPNG_SHARED=OFF \
               -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_TOOLS=OFF >/dev/null
         cmake --build "$work/png-build" -j "$jobs" >/dev/null
         cmake --install "$work/png-build" >/dev/null
