@@ -8,6 +8,7 @@
 #                  recorded calls (left by bench_frame), the picker, and a bare raylib window
 #   still frames   the picker's processor time per second animating, paused and still, and paused while the
 #                  pointer moves over it
+#   sheets.sh      contact sheets at radius 30 and 120: raylib's own PNG writer against the program's streamed one
 # Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs] [seconds at each capped position]
 set -euo pipefail
 
@@ -94,4 +95,8 @@ xdotool windowfocus --sync "$win"; xdotool keydown p; sleep 0.15; xdotool keyup 
 echo "paused and still:             $(busy sleep "$pace")"
 echo "paused, the pointer moving:   $(busy sweep)"
 kill "$picker"; wait "$picker" 2>/dev/null || true
+echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== contact sheets of all 59 variants, whole runs: median time of 3, peak resident memory"
+bash "$root/bench/sheets.sh" "$build"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the picker needs to build (and, with --test, to test), then builds raylib 6.0 and GLFW 3.4
 # from Debian's source packages into .deps/prefix unless a system raylib 6.0 is present.
-# With --windows it installs the MinGW-w64 cross compiler and Wine instead, and builds the same GLFW and raylib
-# (and, with --test as well, GoogleTest) for 64-bit Windows into .deps/prefix-win.
+# With --windows it installs the MinGW-w64 cross compiler and Wine instead, and builds the same GLFW and raylib,
+# zlib and libpng (the sheet's encoder) and, with --test as well, GoogleTest, for 64-bit Windows into
+# .deps/prefix-win.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
 
@@ -24,8 +25,8 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 
 # 1. Debian packages ---------------------------------------------------------------------------------------
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
-      libxcursor-dev libxi-dev libxext-dev libgtest-dev"
-[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev"
+      libxcursor-dev libxi-dev libxext-dev libpng-dev libgtest-dev"
+[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev time"
 # The Windows build: the cross compiler (GCC with POSIX threads), Wine to run what it builds, zip for the
 # package, GoogleTest's sources for the cross-built unit tests. About 1.1 GB installed.
 [ "$want_windows" = 1 ] && pkgs="$pkgs g++-mingw-w64-x86-64-posix wine wine64 zip googletest"
@@ -55,12 +56,11 @@ system_raylib_ok() {
     rm -rf "$d"; return 1
 }
 
-# Fetches the GLFW 3.4 and raylib 6.0 source packages into $1/src, through a private apt configuration with
-# deb-src lines for the suites that carry them, built from the archive address this machine's apt already uses
-# (signatures checked against Debian's keyring). The system's apt setup is left untouched.
-# Sets glfw_src and raylib_src to the unpacked trees.
-fetch_sources() {
-    local work=$1 uri keyring raylib_ver
+# A private apt configuration in $1/apt with deb-src lines for the suites that carry our source packages, built
+# from the archive address this machine's apt already uses (signatures checked against Debian's keyring); the
+# system's apt setup is left untouched. Reads the source lists and sets aptopts for apt-get and apt-cache.
+private_apt() {
+    local work=$1 uri keyring
     mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
     uri=$({ cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true; } \
           | grep -E '^(URIs:|deb )' | grep -v -i -E 'security|nodesource|cloud' | sed -E 's/^URIs:[[:space:]]*//; s/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//; s/[[:space:]].*$//' | head -n 1 || true)
@@ -71,11 +71,17 @@ deb-src [signed-by=$keyring] $uri trixie main
 deb-src [signed-by=$keyring] $uri forky main
 deb-src [signed-by=$keyring] $uri sid main
 SRC
-    local aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
-                 -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-                 -o "Dir::State::status=/var/lib/dpkg/status" -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
+    aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
+             -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+             -o "Dir::State::status=/var/lib/dpkg/status" -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
     apt-get "${aptopts[@]}" -qq update || die "could not read the source package lists"
+}
 
+# Fetches the GLFW 3.4 and raylib 6.0 source packages into $1/src.
+# Sets glfw_src and raylib_src to the unpacked trees.
+fetch_sources() {
+    local work=$1 raylib_ver
+    private_apt "$work"
     cd "$work/src"
     apt-get "${aptopts[@]}" -qq source "glfw3=3.4-3" >/dev/null || die "could not fetch the GLFW 3.4 source package"
     raylib_ver=$(apt-cache "${aptopts[@]}" showsrc raylib 2>/dev/null | awk '/^Version: 6\.0/ {print $2}' | sort -V | tail -n 1)
@@ -85,6 +91,31 @@ SRC
     glfw_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'glfw3-*' | head -n 1)")
     raylib_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'raylib-*' | head -n 1)")
     [ -d "$glfw_src" ] && [ -d "$raylib_src" ] || die "source packages did not unpack"
+    cd "$root"
+}
+
+# Fetches the newest version of source package $1 whose version starts with $2 that the archive still serves
+# (a suite's lists can name a version newer than the pool holds), into the current directory.
+fetch_newest() {
+    local name=$1 want=$2 ver
+    for ver in $(apt-cache "${aptopts[@]}" showsrc "$name" 2>/dev/null | awk -v w="$want" \
+                 '/^Version: / && index($2, w) == 1 {print $2}' | sort -V -r -u); do
+        apt-get "${aptopts[@]}" -qq source "$name=$ver" >/dev/null 2>&1 && return 0
+        rm -rf ./"$name"[-_]*
+    done
+    die "could not fetch a $name $want source package"
+}
+
+# Fetches the zlib 1.3 and libpng 1.6 source packages into $1/src; sets zlib_src and png_src.
+fetch_png_sources() {
+    local work=$1
+    private_apt "$work"
+    cd "$work/src"
+    fetch_newest zlib "1:1.3"
+    fetch_newest libpng1.6 "1.6."
+    zlib_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'zlib-*' | head -n 1)")
+    png_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1)")
+    [ -d "$zlib_src" ] && [ -d "$png_src" ] || die "the zlib and libpng source packages did not unpack"
     cd "$root"
 }
 
@@ -124,7 +155,7 @@ build_linux() {
 # 3. GLFW 3.4, raylib 6.0 and GoogleTest for Windows --------------------------------------------------------
 # The same source packages, cross-compiled with the toolchain file into their own prefix and work directory.
 build_windows() {
-    local wprefix="$deps/prefix-win" work="$deps/work-win" jobs
+    local wprefix="$deps/prefix-win" work="$deps/work-win" jobs zlib_lib
     local cross=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
                  -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF)
     jobs=$(nproc)
@@ -143,6 +174,28 @@ build_windows() {
         rm -rf "$work"
         touch "$wprefix/.done"
         say "Windows raylib 6.0 ready in .deps/prefix-win"
+    fi
+    if [ ! -f "$wprefix/.png-done" ]; then
+        # Static libraries only, so that the program stays one .exe.
+        say "building zlib and libpng for Windows into .deps/prefix-win (once, under a minute)"
+        rm -rf "$work"
+        fetch_png_sources "$work"
+        # Debian's zlib source leaves out contrib/, which zlib's CMake build adds unconditionally (and needs none of).
+        [ -f "$zlib_src/contrib/CMakeLists.txt" ] || { mkdir -p "$zlib_src/contrib"; : >"$zlib_src/contrib/CMakeLists.txt"; }
+        cmake -S "$zlib_src" -B "$work/zlib-build" "${cross[@]}" -DZLIB_BUILD_SHARED=OFF -DZLIB_BUILD_STATIC=ON \
+              -DZLIB_BUILD_TESTING=OFF >/dev/null
+        cmake --build "$work/zlib-build" -j "$jobs" >/dev/null
+        cmake --install "$work/zlib-build" --component Development >/dev/null  # its documents are not in the source
+        # zlib names its static library libzs (1.3.2) or libzlibstatic (before) on Windows.
+        zlib_lib=$(find "$wprefix/lib" -maxdepth 1 \( -name libzs.a -o -name libzlibstatic.a \) | head -n 1)
+        [ -n "$zlib_lib" ] || die "zlib's static library was not installed"
+        cmake -S "$png_src" -B "$work/png-build" "${cross[@]}" -DZLIB_INCLUDE_DIR="$wprefix/include" \
+              -DZLIB_LIBRARY="$zlib_lib" -DPNG_SHARED=OFF \
+              -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_TOOLS=OFF >/dev/null
+        cmake --build "$work/png-build" -j "$jobs" >/dev/null
+        cmake --install "$work/png-build" >/dev/null
+        rm -rf "$work"
+        touch "$wprefix/.png-done"
     fi
     if [ "$want_test" = 1 ] && [ ! -f "$wprefix/.gtest-done" ]; then
         say "building GoogleTest for Windows into .deps/prefix-win"

@@ -156,6 +156,24 @@ wait "$pid"; status=$?
 [ "$status" = 0 ] && [ "$seen" -gt 0 ] && [ "$shown" = 0 ] && pass "the sheet's window is never shown ($seen looks)" \
     || fail "sheet window: status $status, found $seen times, shown $shown times"
 
+# The PNG is 8-bit RGB (its header's bit depth and colour type), and its decoded pixels are those raylib's own
+# writer gave the same sheet: a small one and the larger one above.
+png_header() { od -An -tu1 -j24 -N2 "$1" | tr -s ' ' | sed 's/^ //'; }
+[ -x "${RAYLIB_SHEET:-}" ] || fail "RAYLIB_SHEET does not name raylib's sheet writer (ctest sets it)"
+sheet "$D" --sheet small.png --which rejected --radius 20 --time 3.25
+for args in "small.png --which rejected --radius 20 --time 3.25" "large.png --which all --radius 60"; do
+    read -r png rest <<<"$args"
+    # shellcheck disable=SC2086
+    (cd "$D" && "$RAYLIB_SHEET" --sheet "raylib-$png" $rest 2>"$WORK/err"); status=$?
+    differ=$(compare -metric AE "$D/$png" "$D/raylib-$png" null: 2>&1)
+    if [ "$status" = 0 ] && [ "$(png_header "$D/$png")" = "8 2" ] && [ "$differ" = 0 ] \
+        && [ "$(png_size "$D/$png")" = "$(png_size "$D/raylib-$png")" ]; then
+        pass "$png: 8-bit RGB, $(png_size "$D/$png"), every pixel as raylib's writer made it"
+    else
+        fail "$png: header '$(png_header "$D/$png")', $differ pixels differ from raylib's writer (status $status)"
+    fi
+done
+
 # 6. -C DIR: names, log and the sheet's relative path all in DIR, wherever the program starts.
 E="$WORK/elsewhere"; mkdir -p "$E"
 printf '%s0 0  x\n0 2  x\n0 3  x\n' "$HEADER" >"$E/bad_skins.txt"   # another log, and no names file

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a real window: reject and restore by clicks, the log's bytes (CR LF), many
 # saves over one log, a kill in a storm of saves, a second start refused, Escape, nothing written at exit; keys
-# sent at once.
+# sent at once; a team's tally and merge; a contact sheet.
 # Arguments: skin_picker.exe, the source tree (for the shipped skin_data.txt).
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
@@ -185,7 +185,7 @@ press_key Escape
 wait_wine_app
 [ "$STATUS" = "0" ] || fail "after the keys, Escape: $STATUS"
 
-# 7. A team's logs: the tally on stdout, the merge in CR LF as the picker saves, a Windows path spelling.
+# 8. A team's logs: the tally on stdout, the merge in CR LF as the picker saves, a Windows path spelling.
 T="$WORK/team"; mkdir -p "$T/ann" "$T/bo"; cp "$SRC/skin_data.txt" "$T/"
 printf '%s2 6  Midas Regent\r\n0 0  Chronovore Clock\r\n' "$CRLF_HEADER" >"$T/ann/bad_skins.txt"
 printf '2 6\n' >"$T/bo/bad_skins.txt"
@@ -196,5 +196,17 @@ out=$(tr -d '\r' <"$WORK/out")
 (cd "$T" && timeout 120 wine "$EXE" --merge all --tally ann bo --out 'merged.txt' >/dev/null 2>"$WORK/err"); status=$?
 [ "$status" = 0 ] && whole_crlf_log "$T/merged.txt" && [ "$(tail -n +3 "$T/merged.txt")" = $'2 6  Midas Regent\r' ] \
     && pass "merge under Windows: CR LF" || { fail "merge: status $status $(cat "$WORK/err")"; cat -A "$T/merged.txt"; }
+
+# 9. A contact sheet of all 59 at radius 30: an 8-bit RGB PNG (its header's bit depth and colour type) of the
+#    layout's size, on the picker's background, and nothing temporary left.
+(cd "$D2" && timeout 120 wine "$EXE" --sheet all.png --which all >"$WORK/out" 2>&1); status=$?
+header=$(od -An -tu1 -j24 -N2 "$D2/all.png" 2>/dev/null | tr -s ' ' | sed 's/^ //')
+size=$(identify -format '%w %h' "$D2/all.png" 2>/dev/null)
+if [ "$status" = 0 ] && [ "$header" = "8 2" ] && [ "$size" = "1304 1892" ] && [ ! -e "$D2/all.png.tmp" ] \
+    && [ "$(convert "$D2/all.png" -crop 1x1+5+5 -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}')" = "#0E0C14" ]; then
+    pass "sheet: 8-bit RGB, $size, the picker's background"
+else
+    fail "sheet: status $status, header '$header', size '$size': $(cat "$WORK/out")"
+fi
 
 finish

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Contact sheets of all 59 variants at radius 30 and 120, each run whole (hidden window, drawing, PNG file):
+# raylib's own writer (the whole picture read back, flipped, converted, encoded in memory) against the
+# program's streamed one. Median wall time, median processor time (user and system, all threads; less bent by a
+# busy machine) and the largest peak resident set of a few runs of each, the file's size, and the streamed run's
+# share of the other's time and memory.
+# Usage: bench/sheets.sh BUILD_DIR [runs]  (run from a directory holding skin_data.txt, with a DISPLAY)
+set -euo pipefail
+
+build=$1
+runs=${2:-3}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# Runs "$@" $runs times; sets t and c to the median wall and processor seconds, m to the largest peak in KiB.
+measure() {
+    local i
+    : >"$out/times"
+    for ((i = 0; i < runs; i++)); do
+        /usr/bin/time -f '%e %U %S %M' -a -o "$out/times" "$@" >/dev/null 2>"$out/err" \
+            || { echo "sheets.sh: $* failed: $(cat "$out/err")" >&2; exit 1; }
+    done
+    t=$(awk '{print $1}' "$out/times" | median)
+    c=$(awk '{print $2 + $3}' "$out/times" | median)
+    m=$(awk '$4 > m {m = $4} END {print m}' "$out/times")
+}
+
+# One row: radius, writer, the measures, the file; then anything to add.
+row() {
+    printf '   %-6s  %-16s  %6.2f s  %7.2f s  %6d MB  %5d KB%s\n' "$1" "$2" "$3" "$4" $(($5 / 1024)) \
+        $(($(stat -c %s "$6") / 1024)) "${7:-}"
+}
+
+printf '   %-6s  %-16s  %8s  %9s  %9s  %8s\n' radius writer time processor "peak RSS" file
+for radius in 30 120; do
+    measure "$build/bench/raylib_sheet" --sheet "$out/raylib.png" --which all --radius "$radius"
+    t0=$t m0=$m
+    row "$radius" "raylib's writer" "$t" "$c" "$m" "$out/raylib.png"
+    measure "$build/skin_picker" --sheet "$out/streamed.png" --which all --radius "$radius"
+    row "$radius" streamed "$t" "$c" "$m" "$out/streamed.png" \
+        "$(awk -v t="$t" -v t0="$t0" -v m="$m" -v m0="$m0" \
+               'BEGIN {printf "   (%.2f of the time, %.2f of the memory)", t / t0, m / m0}')"
+done
