@@ -53,6 +53,10 @@ bool PlatformReplaceFile(const char *from, const char *to);
 // message box titled `title`, which returns once the user has closed it.
 void PlatformTellUser(const char *title, const char *line);
 
+// False where the program cannot end itself (a browser page: the reader closes the tab), so Escape only
+// closes panels and the help panel says so.
+bool PlatformHasQuit();
+
 // ---------------------------------------------------------------------------------------------------------
 // Holding a file for the rest of the run: one running picker per log
 // ---------------------------------------------------------------------------------------------------------

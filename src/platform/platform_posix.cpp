@@ -59,6 +59,8 @@ bool PlatformReplaceFile(const char *from, const char *to) { return rename(from,
 
 void PlatformTellUser(const char *, const char *line) { fprintf(stderr, "%s\n", line); }
 
+bool PlatformHasQuit() { return true; }
+
 // ---------------------------------------------------------------------------------------------------------
 // Holding a file
 // ---------------------------------------------------------------------------------------------------------
