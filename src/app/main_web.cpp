@@ -74,9 +74,10 @@ EMSCRIPTEN_KEEPALIVE void PickerWebHelp() {
 // Writes the log as it stands, so that there is one to hand in even before the first pick.
 EMSCRIPTEN_KEEPALIVE void PickerWebSave() { SaveBadSkins(); }
 
-// Frames shown since the start, and a scroll position to show: for the page's timing.
+// Frames shown since the start, and the scroll position: for the page's timing and its tests.
 EMSCRIPTEN_KEEPALIVE unsigned PickerWebFrames() { return framesShown; }
 EMSCRIPTEN_KEEPALIVE void PickerWebScrollTo(int y) { st.scrollY = y; }
+EMSCRIPTEN_KEEPALIVE int PickerWebScrollY() { return st.scrollY; }
 }
 
 int main() {

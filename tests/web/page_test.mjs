@@ -159,6 +159,15 @@ try {
   await page.keyboard.press("Escape", HELD);
   await frames(page);
   check((await pixel(page, ...middle)).join(",") === before.join(","), "Escape closes the help panel");
+  // The wheel scrolls as a desktop wheel does: a notch down (100 pixels in the browser) is 50 picture pixels.
+  await page.mouse.move(700, 400 + BAR);
+  await page.mouse.wheel({ deltaY: 100 });
+  await frames(page);
+  const wheeled = await page.evaluate(() => Module._PickerWebScrollY());
+  check(wheeled === 50, "a wheel notch down scrolls down by 50", wheeled);
+  await page.mouse.wheel({ deltaY: -100 });
+  await frames(page);
+  check((await page.evaluate(() => Module._PickerWebScrollY())) === 0, "a notch up scrolls back");
   for (const key of ["Space", "PageDown", "End"]) await page.keyboard.press(key, HELD);
   await frames(page);
   const keys = await page.evaluate(() => window.defaultsPrevented);
