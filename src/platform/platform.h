@@ -1,6 +1,7 @@
 // The few file operations that differ between operating systems: what the log's save and its hold need.
-// One function per operation, each implemented once per system (platform_posix.cpp, platform_windows.cpp);
-// nothing outside those files asks which system it runs on.
+// One function per operation, each implemented once per system (platform_posix.cpp, platform_windows.cpp, and
+// platform_web.cpp for a browser page; the working directory's two in platform_directory_posix.cpp, which POSIX
+// and the page share); nothing outside those files asks which system it runs on.
 //
 // Every function reports by its return value alone: no errno, no message, no exception. Paths are relative
 // to the working directory or absolute, as the caller gives them.

@@ -58,17 +58,10 @@ HoldResult PlatformHoldFile(const char *, long *holder) {
     return EM_ASM_INT({ return Module.pickerHeld ? 1 : 0; }) ? HOLD_TAKEN : HOLD_BUSY;
 }
 
-bool PlatformCurrentDirectory(char *buf, size_t cap) {
-    if (cap == 0) return false;
-    if (getcwd(buf, cap) != nullptr) return true;
-    buf[0] = '\0';
-    return false;
-}
+// PlatformCurrentDirectory and PlatformChangeDirectory: platform_directory_posix.cpp, as on POSIX systems.
 
 // ---------------------------------------------------------------------------------------------------------
-// Starting elsewhere, and writing a picture
+// Writing a picture
 // ---------------------------------------------------------------------------------------------------------
-
-bool PlatformChangeDirectory(const char *dir) { return chdir(dir) == 0; }
 
 FILE *PlatformCreateNewBinaryFile(const char *path) { return fopen(path, "wbx"); }
