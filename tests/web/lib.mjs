@@ -26,8 +26,10 @@ function serve(dir) {
 // Serves `dist` and starts the browser; `close` stops both and removes the profile.
 export async function start(dist) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "picker-web-"));
-  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--no-first-run"];
+  // Software compositing as on a machine without a graphics card: the page drew about a fifth more frames a second
+  // than with the compositor on SwiftShader too.
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-compositing",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const { server, url } = await serve(dist);
   let browser;
