@@ -3,12 +3,15 @@
 # make bench: build the timing programs (build-bench/) and run them under a private Xvfb
 # make windows     : cross-build skin_picker.exe and pack dist/skin_picker-<version>-windows-x86_64.zip
 # make test-windows: cross-build the tests too and run them under Wine (the program in a window under Xvfb)
+# make web         : build the page into dist/web/ and pack dist/skin_picker-<version>-web.zip
+# make test-web    : build the page and run its tests in headless Chromium
 BUILD ?= build
 WINBUILD ?= build-win
 JOBS  ?= $(shell nproc)
+WEBBUILD ?= build-web
 WINCONF = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitized bench build setup setup-test clean windows test-windows
+.PHONY: run test test-sanitized bench build setup setup-test clean windows test-windows web test-web
 
 run: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -48,6 +51,18 @@ test-windows:
 	cd $(WINBUILD) && { ctest --output-on-failure; status=$$?; \
 	  WINEPREFIX=$$PWD/wine-unit wineserver -k 2>/dev/null; exit $$status; }
 
+# Debian's emcc loads Debian's node modules, which a node from elsewhere finds only through NODE_PATH.
+EMENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+web:
+	@bash scripts/setup.sh --web
+	@$(EMENV) emcmake cmake -S . -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(EMENV) cmake --build $(WEBBUILD) -j $(JOBS)
+
+test-web:
+	@bash scripts/setup.sh --web --test
+	@$(MAKE) --no-print-directory web
+	bash tests/web/run.sh
+
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -59,4 +74,4 @@ setup-test:
 	@bash scripts/setup.sh --test
 
 clean:
-	rm -rf $(BUILD) $(WINBUILD)
+	rm -rf $(BUILD) $(WINBUILD) $(WEBBUILD)

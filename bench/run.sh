@@ -4,6 +4,8 @@
 #   bench_frame    the picker's frame at the heaviest scroll position against its raylib calls replayed, with the
 #                  program's allocator settings and with glibc's defaults, each with its peak resident set; then
 #                  frames presented per second with the 60 fps cap at scroll positions across the whole range
+#   the page       (when make web and make test-web have run) frames per second of the page in headless Chromium
+#                  at bench_frame's heaviest position, against the program's count there with the 60 fps cap
 #   bench_startup  start-up to the first presented frame: a bare window showing the picker's first frame from its
 #                  recorded calls (left by bench_frame), the picker, and a bare raylib window
 #   still frames   the picker's processor time per second animating, paused and still, and paused while the
@@ -60,8 +62,10 @@ echo "== variant drawings at r = 30, our arithmetic only (time per drawing; call
 "$build/bench/bench_draw" --benchmark_min_time=0.05s 2>/dev/null | grep -v -E '^(-+|Run on|CPU Caches|  L[0-9]|Load Average|\*\*\*)' || true
 echo
 echo "== frame, medians of single frames (DISPLAY $DISPLAY)"
-"$build/bench/bench_frame" "$batches" "$per_batch" "$pace"
+"$build/bench/bench_frame" "$batches" "$per_batch" "$pace" | tee "$work/frame.txt"
 echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+bash "$root/tests/web/bench.sh" "$work/frame.txt" "$pace"
 echo
 echo "== start-up"
 "$build/bench/bench_startup" "$starts" "$build/bench/startup_replay" "$build/bench/startup_picker" \

@@ -4,6 +4,8 @@
 # With --windows it installs the MinGW-w64 cross compiler and Wine instead, and builds the same GLFW and raylib,
 # zlib and libpng (the sheet's encoder) and, with --test as well, GoogleTest, for 64-bit Windows into
 # .deps/prefix-win.
+# With --web it installs Debian's emscripten (and, with --test as well, Chromium and npm) and builds the same
+# raylib for the browser into .deps/prefix-web.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
 
@@ -12,11 +14,13 @@ deps="$root/.deps"
 prefix="$deps/prefix"
 want_test=0
 want_windows=0
+want_web=0
 for arg in "$@"; do
     case $arg in
         --test) want_test=1 ;;
         --windows) want_windows=1 ;;
-        *) printf 'setup: unknown option %s (known: --test, --windows)\n' "$arg" >&2; exit 2 ;;
+        --web) want_web=1 ;;
+        *) printf 'setup: unknown option %s (known: --test, --windows, --web)\n' "$arg" >&2; exit 2 ;;
     esac
 done
 
@@ -30,6 +34,16 @@ pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxr
 # The Windows build: the cross compiler (GCC with POSIX threads), Wine to run what it builds, zip for the
 # package, GoogleTest's sources for the cross-built unit tests. About 1.1 GB installed.
 [ "$want_windows" = 1 ] && pkgs="$pkgs g++-mingw-w64-x86-64-posix wine wine64 zip googletest"
+# The browser build: Debian's emscripten (about 800 MB installed); for its tests Debian's Chromium, without the
+# recommended extras, and npm for the test driver unless a node that brings its own is installed.
+if [ "$want_web" = 1 ]; then
+    pkgs="cmake dpkg-dev zip emscripten"
+    if [ "$want_test" = 1 ]; then
+        pkgs="$pkgs chromium python3"
+        command -v node >/dev/null || pkgs="$pkgs nodejs"
+        command -v npm >/dev/null || pkgs="$pkgs npm"
+    fi
+fi
 
 missing=""
 for p in $pkgs; do
@@ -209,7 +223,30 @@ build_windows() {
     fi
 }
 
-if [ "$want_windows" = 1 ]; then
+# 4. raylib 6.0 for the browser ---------------------------------------------------------------------------
+# The same source package, unpatched, for emscripten's GLFW and OpenGL ES 2. Emscripten 3.1.6 ships GLFW 3.2's
+# header, which lacks two calls raylib makes; cmake/web-glfw/ adds them in front of it (see the header there).
+# Debian's emcc loads Debian's node modules, which a node from elsewhere finds only through NODE_PATH.
+build_web() {
+    local wprefix="$deps/prefix-web" work="$deps/work-web"
+    [ -f "$wprefix/.done" ] && return 0
+    say "building raylib 6.0 for the browser into .deps/prefix-web (once, about two minutes)"
+    rm -rf "$work" "$wprefix"
+    fetch_sources "$work"
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    emcmake cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DPLATFORM=Web \
+          -DGRAPHICS=GRAPHICS_API_OPENGL_ES2 -DCMAKE_C_FLAGS="-I$root/cmake/web-glfw" >/dev/null
+    cmake --build "$work/raylib-build" -j "$(nproc)" >/dev/null
+    cmake --install "$work/raylib-build" >/dev/null
+    rm -rf "$work"
+    touch "$wprefix/.done"
+    say "browser raylib 6.0 ready in .deps/prefix-web"
+}
+
+if [ "$want_web" = 1 ]; then
+    build_web
+elif [ "$want_windows" = 1 ]; then
     build_windows
 else
     build_linux

@@ -6,6 +6,7 @@
 #include "picker/keys.h"
 #include "picker/screen.h"
 #include "picker/view.h"
+#include "platform/platform.h"
 #include "raylib.h"
 
 int HelpRowCount() {
@@ -23,6 +24,7 @@ const char *HelpRow(int row, char *keys, int size) {
     int used = snprintf(keys, size, "%s", bindings[i].input);
     for (int k = i + 1; k < bindingCount && !bindings[k].help && used < size; k++)
         used += snprintf(keys + used, size - used, " or %s", bindings[k].input);
+    if (bindings[i].action == Action::Close && !PlatformHasQuit()) return "Close the panel or view; a page has no quit";
     return bindings[i].help;
 }
 

@@ -1,6 +1,7 @@
 // The few file operations that differ between operating systems: what the log's save and its hold need.
-// One function per operation, each implemented once per system (platform_posix.cpp, platform_windows.cpp);
-// nothing outside those files asks which system it runs on.
+// One function per operation, each implemented once per system (platform_posix.cpp, platform_windows.cpp, and
+// platform_web.cpp for a browser page; the working directory's two in platform_directory_posix.cpp, which POSIX
+// and the page share); nothing outside those files asks which system it runs on.
 //
 // Every function reports by its return value alone: no errno, no message, no exception. Paths are relative
 // to the working directory or absolute, as the caller gives them.
@@ -54,6 +55,10 @@ bool PlatformReplaceFile(const char *from, const char *to);
 // the standard error output, and on Windows, for a program started without one (a double-click), also in a
 // message box titled `title`, which returns once the user has closed it.
 void PlatformTellUser(const char *title, const char *line);
+
+// False where the program cannot end itself (a browser page: the reader closes the tab), so Escape only
+// closes panels and the help panel says so.
+bool PlatformHasQuit();
 
 // ---------------------------------------------------------------------------------------------------------
 // Holding a file for the rest of the run: one running picker per log

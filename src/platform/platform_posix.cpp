@@ -83,6 +83,8 @@ bool PlatformReplaceFile(const char *from, const char *to) {
 
 void PlatformTellUser(const char *, const char *line) { fprintf(stderr, "%s\n", line); }
 
+bool PlatformHasQuit() { return true; }
+
 // ---------------------------------------------------------------------------------------------------------
 // Holding a file
 // ---------------------------------------------------------------------------------------------------------
@@ -128,18 +130,11 @@ HoldResult PlatformHoldFile(const char *path, long *holder) {
     return HOLD_TAKEN;
 }
 
-bool PlatformCurrentDirectory(char *buf, size_t cap) {
-    if (cap == 0) return false;
-    if (getcwd(buf, cap) != nullptr) return true;
-    buf[0] = '\0';
-    return false;
-}
+// PlatformCurrentDirectory and PlatformChangeDirectory: platform_directory_posix.cpp, shared with the page.
 
 // ---------------------------------------------------------------------------------------------------------
-// Starting elsewhere, and writing a picture
+// Writing a picture
 // ---------------------------------------------------------------------------------------------------------
-
-bool PlatformChangeDirectory(const char *dir) { return chdir(dir) == 0; }
 
 // Text and binary mode are the same here.
 FILE *PlatformCreateNewBinaryFile(const char *path) { return PlatformCreateNewFile(path); }

@@ -96,6 +96,8 @@ void PlatformTellUser(const char *title, const char *line) {
     if (err == nullptr || err == INVALID_HANDLE_VALUE) MessageBoxA(nullptr, line, title, MB_OK | MB_ICONWARNING);
 }
 
+bool PlatformHasQuit() { return true; }
+
 // ---------------------------------------------------------------------------------------------------------
 // Holding a file
 // ---------------------------------------------------------------------------------------------------------

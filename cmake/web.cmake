@@ -1,0 +1,35 @@
+# The browser build, configured through emcmake: the program as WebAssembly with its own page, and the package
+# a reviewer is sent. Included by CMakeLists.txt after the libraries; nothing here runs in the native builds.
+#   dist/web/                               index.html, skin_picker.js, .wasm, and .data (the names file)
+#   dist/skin_picker-<version>-web.zip      the same files, for any static host
+
+set(WEB_RAYLIB ${CMAKE_SOURCE_DIR}/.deps/prefix-web/lib/libraylib.a)
+if(NOT EXISTS ${WEB_RAYLIB})
+  message(FATAL_ERROR "no raylib for the browser in .deps/prefix-web: run scripts/setup.sh --web")
+endif()
+
+add_executable(skin_picker src/app/main_web.cpp src/picker/tap_latch_window.cpp)
+target_link_libraries(skin_picker PRIVATE picker_window ${WEB_RAYLIB})
+# The page starts the program itself (callMain) once it holds the log's lock and has read the stored picks;
+# the log's directory is kept with IDBFS; the names file is fetched beside the program and put in the root.
+target_link_options(skin_picker PRIVATE -sUSE_GLFW=3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString']"
+  --preload-file ${CMAKE_SOURCE_DIR}/skin_data.txt@/skin_data.txt)
+set_target_properties(skin_picker PROPERTIES SUFFIX .js
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/skin_data.txt;${WEB_RAYLIB}")
+
+configure_file(packaging/web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)  # the version in the bar
+set(WEB_DIST ${CMAKE_SOURCE_DIR}/dist/web)
+set(WEB_ZIP ${CMAKE_SOURCE_DIR}/dist/skin_picker-${PROJECT_VERSION}-web.zip)
+set(WEB_FILES index.html skin_picker.js skin_picker.wasm skin_picker.data)
+add_custom_target(package_web ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DIST} ${WEB_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/index.html ${WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:skin_picker>/skin_picker.js
+    $<TARGET_FILE_DIR:skin_picker>/skin_picker.wasm $<TARGET_FILE_DIR:skin_picker>/skin_picker.data ${WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${WEB_DIST} ${CMAKE_COMMAND} -E tar cf ${WEB_ZIP} --format=zip ${WEB_FILES}
+  COMMAND ${CMAKE_COMMAND} -E echo "page in ${WEB_DIST}, packed ${WEB_ZIP}"
+  DEPENDS skin_picker ${CMAKE_SOURCE_DIR}/packaging/web/index.html
+  VERBATIM)

@@ -1,0 +1,67 @@
+// The file operations of platform.h in a browser page. The files live in the page's own file system: the log's
+// directory is kept in the browser's storage for the page's origin (the page mounts it and reads it back before
+// the program starts), so a save ends by handing the directory to the page to store. Nobody else writes there,
+// so there are no permissions, links or other users to respect. The hold is the page's: it starts the program
+// only once it holds a lock named after the log in the browser, which the browser lets go when the tab closes.
+#include "platform/platform.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------------------------------------------
+// Saving a file whole
+// ---------------------------------------------------------------------------------------------------------
+
+FILE *PlatformCreateNewFile(const char *path) { return fopen(path, "wx"); }
+
+bool PlatformRemoveFile(const char *path) {
+    struct stat st;
+    if (lstat(path, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return unlink(path) == 0;
+}
+
+bool PlatformMayOverwrite(const char *) { return true; }
+
+// The page's files carry no permissions worth keeping.
+bool PlatformFilePermissions(const char *, unsigned *) { return false; }
+
+bool PlatformSetPermissions(FILE *, unsigned) { return true; }
+
+bool PlatformSyncFile(FILE *f) { return fflush(f) == 0; }
+
+// Replaced in memory, then stored by the page (Module.pickerStore in packaging/web/index.html), which queues a
+// store that starts while another is under way.
+bool PlatformReplaceFile(const char *from, const char *to) {
+    if (rename(from, to) != 0) return false;
+    EM_ASM({ if (Module.pickerStore) Module.pickerStore(); });
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Telling the user: the console, and the page's own message line
+// ---------------------------------------------------------------------------------------------------------
+
+void PlatformTellUser(const char *, const char *line) {
+    fprintf(stderr, "%s\n", line);
+    EM_ASM({ if (Module.pickerTell) Module.pickerTell(UTF8ToString($0)); }, line);
+}
+
+bool PlatformHasQuit() { return false; }
+
+// ---------------------------------------------------------------------------------------------------------
+// Holding a file: the page's lock
+// ---------------------------------------------------------------------------------------------------------
+
+HoldResult PlatformHoldFile(const char *, long *holder) {
+    *holder = 0;
+    return EM_ASM_INT({ return Module.pickerHeld ? 1 : 0; }) ? HOLD_TAKEN : HOLD_BUSY;
+}
+
+// PlatformCurrentDirectory and PlatformChangeDirectory: platform_directory_posix.cpp, as on POSIX systems.
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing a picture
+// ---------------------------------------------------------------------------------------------------------
+
+FILE *PlatformCreateNewBinaryFile(const char *path) { return fopen(path, "wbx"); }

@@ -1,0 +1,92 @@
+// What the page's tests share: a static server on 127.0.0.1 and a headless Chromium of their own (software
+// WebGL, a fresh profile), pages prepared for reading back, and the picker's frame count.
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const BAR = 34;  // the page's bar above the canvas, in CSS pixels
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function serve(dir) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "-d", dir],
+                       { stdio: ["ignore", "pipe", "ignore"] });
+  return new Promise((resolve, reject) => {
+    let text = "";
+    server.stdout.on("data", (d) => {
+      text += d;
+      const m = /port (\d+)/.exec(text);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    server.on("exit", () => reject(new Error("the static server did not start")));
+  });
+}
+
+// Serves `dist` and starts the browser; `close` stops both and removes the profile.
+export async function start(dist) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "picker-web-"));
+  // Software compositing as on a machine without a graphics card: the page drew about a fifth more frames a second
+  // than with the compositor on SwiftShader too.
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-compositing",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const { server, url } = await serve(dist);
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+                                       headless: true, userDataDir: profile, args });
+  } catch (e) {
+    server.kill();
+    throw e;
+  }
+  const close = async () => {
+    await browser.close().catch(() => {});
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, url, profile, close };
+}
+
+// A tab of the page whose canvas keeps its picture between frames (so pixels can be read back), which keeps
+// every download's bytes and notes whether each key press reached the browser.
+export async function openPage(browser, url, width = 1500, height = 860 + BAR) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  await page.evaluateOnNewDocument(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, attrs) {
+      return getContext.call(this, type, Object.assign({}, attrs, { preserveDrawingBuffer: true }));
+    };
+    window.downloads = [];
+    const createObjectURL = URL.createObjectURL;
+    URL.createObjectURL = (blob) => { window.downloads.push(blob); return createObjectURL(blob); };
+    window.defaultsPrevented = [];
+    window.addEventListener("keydown", (e) => window.defaultsPrevented.push(`${e.code}:${e.defaultPrevented}`));
+  });
+  await page.goto(url);
+  return page;
+}
+
+export const running = (page) => page.evaluate(() => typeof Module !== "undefined" && !!Module.calledRun &&
+                                                      Module._PickerWebFrames() > 0);
+
+// Waits until the picker has drawn `n` more frames (it has started once it draws its first).
+export async function frames(page, n = 3) {
+  for (let i = 0; i < 600 && !(await running(page)); i++) await sleep(100);
+  const start = await page.evaluate(() => Module._PickerWebFrames());
+  for (let i = 0; i < 600; i++) {
+    if ((await page.evaluate(() => Module._PickerWebFrames())) >= start + n) return;
+    await sleep(50);
+  }
+  throw new Error("the picker draws no frames");
+}
+
+// Frames per second the picker draws over `seconds`.
+export async function framesPerSecond(page, seconds) {
+  const count = () => page.evaluate(() => [Module._PickerWebFrames(), performance.now()]);
+  const a = await count();
+  await sleep(seconds * 1000);
+  const b = await count();
+  return ((b[0] - a[0]) * 1000) / (b[1] - a[1]);
+}

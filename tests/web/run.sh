@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The page's tests: puppeteer-core as pinned by package-lock.json (it fetches no browser; Debian's Chromium runs
+# the page), then the checks against dist/web, which make web builds.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+cd "$here"
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --ignore-scripts --no-audit --no-fund >/dev/null
+fi
+[ -f "$root/dist/web/skin_picker.wasm" ] || { echo "run.sh: no page in dist/web; run make web first" >&2; exit 1; }
+node page_test.mjs "$root/dist/web"
