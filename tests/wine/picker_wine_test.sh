@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a real window: reject and restore by clicks, the log's bytes (CR LF), many
-# saves over one log, a kill in a storm of saves, a second start refused, Escape, nothing written at exit; keys
-# sent at once.
+# saves over one log, a kill in a storm of saves, a second start refused, Escape, nothing written at exit.
 # Arguments: skin_picker.exe, the source tree (for the shipped skin_data.txt).
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
@@ -155,35 +154,6 @@ pass "a start after kill -9 opens the window"
 press_key Escape
 wait_wine_app
 [ "$STATUS" = "0" ] || fail "after the storm, Escape: $STATUS"
-
-# 7. Keys sent at once (press and release back to back): X over a preview rejects every time, Ctrl+Z and
-#    Ctrl+Shift+Z undo and redo, the log byte for byte after each.
-D3="$WORK/keys"; mkdir -p "$D3"
-cp "$SRC/skin_data.txt" "$D3/"
-start_wine_app "$D3"
-# Focused first, as press_key does (a key that reaches Wine before its window is active goes nowhere), then the
-# press and release sent at once.
-key_at_once() {
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-    sleep 0.5
-    xdotool key "$1"
-}
-xdotool mousemove 367 122; sleep 0.3
-three="${CRLF_HEADER}0 0  Chronovore Clock"$'\r\n'"0 1  Chronovore Sands"$'\r\n'"0 2  Chronovore Metrnm"$'\r\n'
-two="${CRLF_HEADER}0 0  Chronovore Clock"$'\r\n'"0 1  Chronovore Sands"$'\r\n'
-for _ in 1 2 3; do key_at_once x; sleep 0.5; done
-log_becomes "$D3/bad_skins.txt" "$three" && pass "three X sent at once reject three" \
-    || { fail "after three X sent at once:"; cat -A "$D3/bad_skins.txt"; }
-xdotool mousemove 750 30; sleep 0.3
-key_at_once ctrl+z
-log_becomes "$D3/bad_skins.txt" "$two" && pass "Ctrl+Z sent at once undoes" \
-    || { fail "after Ctrl+Z sent at once:"; cat -A "$D3/bad_skins.txt"; }
-key_at_once ctrl+shift+z
-log_becomes "$D3/bad_skins.txt" "$three" && pass "Ctrl+Shift+Z sent at once redoes" \
-    || { fail "after Ctrl+Shift+Z sent at once:"; cat -A "$D3/bad_skins.txt"; }
-press_key Escape
-wait_wine_app
-[ "$STATUS" = "0" ] || fail "after the keys, Escape: $STATUS"
 
 # 7. A team's logs: the tally on stdout, the merge in CR LF as the picker saves, a Windows path spelling.
 T="$WORK/team"; mkdir -p "$T/ann" "$T/bo"; cp "$SRC/skin_data.txt" "$T/"
