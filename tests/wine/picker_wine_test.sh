@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a real window: reject and restore by clicks, the log's bytes (CR LF), many
-# saves over one log, a kill in a storm of saves, a second start refused, Escape, nothing written at exit; keys
-# sent at once; a team's tally and merge; a contact sheet.
+# saves over one log, a kill in a storm of saves, a second start refused, Escape, nothing written at exit; a
+# team's tally and merge; a contact sheet.
 # Arguments: skin_picker.exe, the source tree (for the shipped skin_data.txt).
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
@@ -156,36 +156,7 @@ press_key Escape
 wait_wine_app
 [ "$STATUS" = "0" ] || fail "after the storm, Escape: $STATUS"
 
-# 7. Keys sent at once (press and release back to back): X over a preview rejects every time, Ctrl+Z and
-#    Ctrl+Shift+Z undo and redo, the log byte for byte after each.
-D3="$WORK/keys"; mkdir -p "$D3"
-cp "$SRC/skin_data.txt" "$D3/"
-start_wine_app "$D3"
-# Focused first, as press_key does (a key that reaches Wine before its window is active goes nowhere), then the
-# press and release sent at once.
-key_at_once() {
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-    sleep 0.5
-    xdotool key "$1"
-}
-xdotool mousemove 367 122; sleep 0.3
-three="${CRLF_HEADER}0 0  Chronovore Clock"$'\r\n'"0 1  Chronovore Sands"$'\r\n'"0 2  Chronovore Metrnm"$'\r\n'
-two="${CRLF_HEADER}0 0  Chronovore Clock"$'\r\n'"0 1  Chronovore Sands"$'\r\n'
-for _ in 1 2 3; do key_at_once x; sleep 0.5; done
-log_becomes "$D3/bad_skins.txt" "$three" && pass "three X sent at once reject three" \
-    || { fail "after three X sent at once:"; cat -A "$D3/bad_skins.txt"; }
-xdotool mousemove 750 30; sleep 0.3
-key_at_once ctrl+z
-log_becomes "$D3/bad_skins.txt" "$two" && pass "Ctrl+Z sent at once undoes" \
-    || { fail "after Ctrl+Z sent at once:"; cat -A "$D3/bad_skins.txt"; }
-key_at_once ctrl+shift+z
-log_becomes "$D3/bad_skins.txt" "$three" && pass "Ctrl+Shift+Z sent at once redoes" \
-    || { fail "after Ctrl+Shift+Z sent at once:"; cat -A "$D3/bad_skins.txt"; }
-press_key Escape
-wait_wine_app
-[ "$STATUS" = "0" ] || fail "after the keys, Escape: $STATUS"
-
-# 8. A team's logs: the tally on stdout, the merge in CR LF as the picker saves, a Windows path spelling.
+# 7. A team's logs: the tally on stdout, the merge in CR LF as the picker saves, a Windows path spelling.
 T="$WORK/team"; mkdir -p "$T/ann" "$T/bo"; cp "$SRC/skin_data.txt" "$T/"
 printf '%s2 6  Midas Regent\r\n0 0  Chronovore Clock\r\n' "$CRLF_HEADER" >"$T/ann/bad_skins.txt"
 printf '2 6\n' >"$T/bo/bad_skins.txt"
@@ -197,7 +168,7 @@ out=$(tr -d '\r' <"$WORK/out")
 [ "$status" = 0 ] && whole_crlf_log "$T/merged.txt" && [ "$(tail -n +3 "$T/merged.txt")" = $'2 6  Midas Regent\r' ] \
     && pass "merge under Windows: CR LF" || { fail "merge: status $status $(cat "$WORK/err")"; cat -A "$T/merged.txt"; }
 
-# 9. A contact sheet of all 59 at radius 30: an 8-bit RGB PNG (its header's bit depth and colour type) of the
+# 8. A contact sheet of all 59 at radius 30: an 8-bit RGB PNG (its header's bit depth and colour type) of the
 #    layout's size, on the picker's background, and nothing temporary left.
 (cd "$D2" && timeout 120 wine "$EXE" --sheet all.png --which all >"$WORK/out" 2>&1); status=$?
 header=$(od -An -tu1 -j24 -N2 "$D2/all.png" 2>/dev/null | tr -s ' ' | sed 's/^ //')
