@@ -4,6 +4,7 @@
 # With --windows it installs the MinGW-w64 cross compiler and Wine instead, and builds the same GLFW and raylib,
 # zlib and libpng (the sheet's encoder) and, with --test as well, GoogleTest, for 64-bit Windows into
 # .deps/prefix-win.
+# With --live it also installs Ninja, which the live build (make live) uses.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
 
@@ -12,11 +13,13 @@ deps="$root/.deps"
 prefix="$deps/prefix"
 want_test=0
 want_windows=0
+want_live=0
 for arg in "$@"; do
     case $arg in
         --test) want_test=1 ;;
         --windows) want_windows=1 ;;
-        *) printf 'setup: unknown option %s (known: --test, --windows)\n' "$arg" >&2; exit 2 ;;
+        --live) want_live=1 ;;
+        *) printf 'setup: unknown option %s (known: --test, --windows, --live)\n' "$arg" >&2; exit 2 ;;
     esac
 done
 
@@ -26,6 +29,8 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 # 1. Debian packages ---------------------------------------------------------------------------------------
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
       libxcursor-dev libxi-dev libxext-dev libpng-dev libgtest-dev"
+# Ninja for the live build (make live, and its end-to-end test).
+if [ "$want_live" = 1 ] || [ "$want_test" = 1 ]; then pkgs="$pkgs ninja-build"; fi
 [ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev time"
 # The Windows build: the cross compiler (GCC with POSIX threads), Wine to run what it builds, zip for the
 # package, GoogleTest's sources for the cross-built unit tests. About 1.1 GB installed.

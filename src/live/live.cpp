@@ -35,6 +35,9 @@ struct Handover {
     ChildResult check[SKIN_COUNT];
     int checkSlot[SKIN_COUNT];
     char checkReason[SKIN_COUNT][200];
+    double buildSeconds;
+    double checkSeconds[SKIN_COUNT];
+    long long savedNs[SKIN_COUNT];     // when the newest source of the family was saved; 0 at start
 };
 }  // namespace
 
@@ -73,6 +76,19 @@ static FolderWatch gFolders[SKIN_COUNT];
 static FolderWatch gKit;
 static FileWatch gNames;
 static FileStamp gModuleSeen[SKIN_COUNT];  // the module files already checked
+static bool gStarted;                      // the first round (build what is stale, load every module) is done
+
+static double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The newest time a file of the folder was saved, in nanoseconds since the epoch.
+static long long NewestSave(const FolderWatch &w) {
+    long long newest = 0;
+    for (int i = 0; i < w.count; i++)
+        if (w.stamps[i].mtimeNs > newest) newest = w.stamps[i].mtimeNs;
+    return newest;
+}
 static char gOutput[256 * 1024];
 
 // Builds the families of `job`; true when the build succeeded. On failure its whole output goes to stderr.
@@ -123,7 +139,9 @@ static void CheckModule(int s, Handover *h) {
     const char *argv[] = {gProgram, "--check-module", copy, nullptr};
     size_t len = 0;
     static char out[16384];
+    const double start = Seconds();
     const ChildResult r = PlatformRunChild(argv, CHECK_SECONDS, false, out, sizeof out, &len);
+    h->checkSeconds[s] = Seconds() - start;
     if (r.end == CHILD_EXITED && r.code == 0) {
         snprintf(h->copy[s], sizeof h->copy[s], "%s", copy);
         return;
@@ -141,8 +159,15 @@ static void RunJob(unsigned job, unsigned *owed) {
     static Handover h;
     memset(&h, 0, sizeof h);
     gBuilding = job;
+    for (int s = 0; s < SKIN_COUNT && gStarted; s++) {
+        const long long kit = NewestSave(gKit), own = NewestSave(gFolders[s]);
+        h.savedNs[s] = kit > own ? kit : own;
+    }
+    gStarted = true;
+    const double start = Seconds();
     if (Build(job, &h)) h.buildSucceeded = true;
     else *owed |= job;  // built again with the next change
+    h.buildSeconds = Seconds() - start;
     for (int s = 0; s < SKIN_COUNT; s++) CheckModule(s, &h);
     h.waiting = true;
     std::lock_guard<std::mutex> hold(gLock);
@@ -237,6 +262,20 @@ static void MakeMarker(unsigned mask) {
     }
 }
 
+// One line on stderr for each module swapped in; after an edit, how long after the save it came, and what took
+// the time.
+static void SaySwapped(const Handover &h, int s) {
+    if (h.savedNs[s] == 0) {
+        fprintf(stderr, "skin_picker: live: %s drawn from its module\n", kFamilies[s].title);
+        return;
+    }
+    const long long now = (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    fprintf(stderr, "skin_picker: live: %s swapped in %.2f s after the save (build %.2f s, check %.2f s)\n",
+            kFamilies[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s]);
+}
+
 // Loads and swaps in the checked copies, and says what failed.
 static void TakeHandover(const Handover &h) {
     char failure[400] = "";
@@ -254,6 +293,7 @@ static void TakeHandover(const Handover &h) {
         char why[300];
         if (ModuleLoad(h.copy[s], &handle, &row, why, sizeof why)) {
             ShelfSwap(&gShelf, s, handle, h.copy[s], row, gTable);
+            SaySwapped(h, s);
             continue;
         }
         PlatformRemoveFile(h.copy[s]);
