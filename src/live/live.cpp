@@ -1,6 +1,7 @@
 #include "live/live.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
@@ -116,6 +117,57 @@ static bool Build(unsigned job, Handover *h) {
     return false;
 }
 
+// The checker: a process of its own with a hidden window open, which draws each new module it is given. Started
+// when first needed and again after a module crashed or hung in it.
+static ChildProcess gChecker;
+static bool gCheckerUp;
+static const double CHECKER_START_SECONDS = 120.0;  // opening its window, on a busy machine
+
+static bool StartChecker() {
+    if (gCheckerUp) return true;
+    const char *argv[] = {gProgram, "--check-module", "-", nullptr};
+    if (!PlatformStartChild(argv, &gChecker)) return false;
+    char line[400];
+    int got;
+    while ((got = PlatformChildReadLine(&gChecker, line, sizeof line, CHECKER_START_SECONDS)) == 1)
+        if (strncmp(line, "check: ", 7) == 0) break;
+    if (got == 1 && strcmp(line, "check: ready") == 0) return gCheckerUp = true;
+    fprintf(stderr, "skin_picker: the checker of new modules did not start%s%s\n", got == 1 ? ": " : "",
+            got == 1 ? line : "");
+    PlatformEndChild(&gChecker, got == 0);
+    return false;
+}
+
+// Draws the copy's row in the checker; true when every variant was drawn. Otherwise says how it failed in `h`.
+static bool Check(int s, const char *copy, Handover *h) {
+    h->checkSlot[s] = -1;
+    h->checkReason[s][0] = '\0';
+    if (!StartChecker()) {
+        h->check[s] = {CHILD_NOT_STARTED, 0};
+        return false;
+    }
+    const double deadline = Seconds() + CHECK_SECONDS;
+    int got = PlatformChildWrite(&gChecker, copy) ? 0 : -1;
+    char line[400];
+    while (got == 0) {
+        const double left = deadline - Seconds();
+        if (left <= 0.0) break;
+        got = PlatformChildReadLine(&gChecker, line, sizeof line, left);
+        if (got != 1) break;
+        got = 0;
+        if (strncmp(line, "check: slot ", 12) == 0) h->checkSlot[s] = atoi(line + 12);
+        else if (strcmp(line, "check: ok") == 0) return true;
+        else if (strncmp(line, "check: failed: ", 15) == 0) {
+            h->check[s] = {CHILD_EXITED, 3};
+            snprintf(h->checkReason[s], sizeof h->checkReason[s], "%.190s", line + 15);
+            return false;
+        }
+    }
+    h->check[s] = PlatformEndChild(&gChecker, got == 0);  // a hang is killed; a crash says its signal
+    gCheckerUp = false;
+    return false;
+}
+
 // Copies and checks family s's module when it changed since the last check; a copy that passed is handed over.
 static void CheckModule(int s, Handover *h) {
     char path[700];
@@ -136,22 +188,15 @@ static void CheckModule(int s, Handover *h) {
                  gShelf.dir);
         return;
     }
-    const char *argv[] = {gProgram, "--check-module", copy, nullptr};
-    size_t len = 0;
-    static char out[16384];
     const double start = Seconds();
-    const ChildResult r = PlatformRunChild(argv, CHECK_SECONDS, false, out, sizeof out, &len);
+    const bool passed = Check(s, copy, h);
     h->checkSeconds[s] = Seconds() - start;
-    if (r.end == CHILD_EXITED && r.code == 0) {
+    if (passed) {
         snprintf(h->copy[s], sizeof h->copy[s], "%s", copy);
         return;
     }
     PlatformRemoveFile(copy);
     h->checkFailed[s] = true;
-    h->check[s] = r;
-    h->checkSlot[s] = LastCheckedSlot(out);
-    CheckReason(out, h->checkReason[s], sizeof h->checkReason[s]);
-    fprintf(stderr, "skin_picker: the check of %s's new module failed:\n%s", kFamilies[s].title, out);
 }
 
 // One round: build `job`, then check every module file that changed, and hand the results over.
@@ -281,11 +326,14 @@ static void TakeHandover(const Handover &h) {
     char failure[400] = "";
     if (h.buildFailed) snprintf(failure, sizeof failure, "build failed: %s", h.buildError);
     for (int s = 0; s < SKIN_COUNT; s++) {
-        if (h.checkFailed[s] && !failure[0]) {
+        if (h.checkFailed[s]) {
             const int v = h.checkSlot[s];
             const char *label = v >= 0 && v < VARIANT_SLOTS ? varMeta[s][v].label : "";
-            CheckFailureText(kFamilies[s].title, h.check[s], v, label, h.checkReason[s], CHECK_SECONDS, failure,
-                             sizeof failure);
+            char text[400];
+            CheckFailureText(kFamilies[s].title, h.check[s], v, label, h.checkReason[s], CHECK_SECONDS, text,
+                             sizeof text);
+            fprintf(stderr, "skin_picker: %s\n", text);
+            if (!failure[0]) snprintf(failure, sizeof failure, "%s", text);
         }
         if (!h.copy[s][0]) continue;
         void *handle;

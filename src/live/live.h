@@ -23,8 +23,9 @@ const char *LiveBanner();
 // Stops watching. A build under way finishes on its own.
 void StopLive();
 
-// The check a new module passes before it is swapped in, run by the picker as `skin_picker --check-module FILE`:
-// loads FILE and draws every variant of its row at a few moments and sizes in a hidden window, saying "slot N" on
-// stdout before each. 0 when all were drawn; 3, after one line saying why, when FILE cannot be loaded or the
-// window cannot be opened. A drawing that crashes or hangs ends it the way the drawing does.
+// The check a new module passes before it is swapped in, run by the picker as `skin_picker --check-module -`:
+// opens a hidden window, says "check: ready", then for each module path read from stdin, one a line, loads it and
+// draws every variant of its row at a few moments and sizes, saying "check: slot N" before each, then "check: ok"
+// (or "check: failed: <why>" when it cannot be loaded). With a path instead of "-" it checks that one module.
+// A drawing that crashes or hangs ends it the way the drawing does. 0 when every module was drawn, else 3.
 int CheckFamilyModule(const char *path);

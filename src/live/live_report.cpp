@@ -90,23 +90,6 @@ bool FirstBuildError(const char *output, const char *root, const char *buildDir,
 // The check
 // ---------------------------------------------------------------------------------------------------------
 
-int LastCheckedSlot(const char *output) {
-    int slot = -1;
-    for (const char *p = output; (p = strstr(p, "slot ")) != nullptr; p += 5)
-        if (p == output || p[-1] == '\n') slot = atoi(p + 5);
-    return slot;
-}
-
-void CheckReason(const char *output, char *out, size_t cap) {
-    if (cap > 0) out[0] = '\0';
-    for (const char *b = output; *b;) {
-        const char *e = strchr(b, '\n');
-        if (!e) e = b + strlen(b);
-        if (e > b && strncmp(b, "slot ", 5) != 0) snprintf(out, cap, "%.*s", (int)(e - b), b);
-        b = *e ? e + 1 : e;
-    }
-}
-
 void CheckFailureText(const char *family, ChildResult r, int slot, const char *label, const char *reason,
                       double seconds, char *out, size_t cap) {
     char where[48] = "";

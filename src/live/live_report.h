@@ -12,12 +12,6 @@
 // none.
 bool FirstBuildError(const char *output, const char *root, const char *buildDir, char *out, size_t cap);
 
-// The slot the check was drawing last ("slot N" lines of its output); -1 when it drew none.
-int LastCheckedSlot(const char *output);
-
-// The last line of the check's output that is not a "slot N" line (its reason for giving up); empty when none.
-void CheckReason(const char *output, char *out, size_t cap);
-
 // The banner for a family whose new module failed its check: which family, which slot and variant when known
 // (`label` may be empty), and how it ended; the check's own reason for an exit with an error.
 void CheckFailureText(const char *family, ChildResult r, int slot, const char *label, const char *reason,

@@ -75,3 +75,26 @@ struct ChildResult {
 // program, so the frame keeps its pace while it works. *outLen gets the number of bytes it wrote in all.
 ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowPriority, char *out, size_t cap,
                              size_t *outLen);
+
+// A child process that stays: lines written to its standard input, lines read from its standard output (its
+// standard error is this program's).
+struct ChildProcess {
+    long pid;
+    int toChild, fromChild;
+    char pending[4096];  // output read but not yet returned as a line
+    size_t have;
+};
+
+// Starts argv[0] as PlatformRunChild does, with its input and output connected to `c`. False when it could not
+// be started. A child that ends never ends this program (writing to it then just fails).
+bool PlatformStartChild(const char *const argv[], ChildProcess *c);
+
+// Writes `line` and a line feed to the child's input. False when the child no longer reads.
+bool PlatformChildWrite(ChildProcess *c, const char *line);
+
+// The child's next line of output, without its line feed (cut to cap - 1 bytes), waiting at most `seconds`:
+// 1 with a line, 0 when none came in time, -1 when the output closed (the child ended).
+int PlatformChildReadLine(ChildProcess *c, char *line, size_t cap, double seconds);
+
+// Ends the child, killed first when `kill`; waits for it and says how it ended.
+ChildResult PlatformEndChild(ChildProcess *c, bool kill);

@@ -110,7 +110,7 @@ ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowP
     if (pid == 0) {  // the child: only async-signal-safe calls until exec
         dup2(fds[1], 1);
         dup2(fds[1], 2);
-        if (lowPriority) setpriority(PRIO_PROCESS, 0, 10);
+        if (lowPriority) setpriority(PRIO_PROCESS, 0, 5);
         execvp(argv[0], (char *const *)argv);
         _exit(127);
     }
@@ -161,5 +161,91 @@ ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowP
     }
     if (WIFSIGNALED(status)) return {CHILD_SIGNALLED, WTERMSIG(status)};
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && *outLen == 0) return {CHILD_NOT_STARTED, 127};
+    return {CHILD_EXITED, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A child that stays
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformStartChild(const char *const argv[], ChildProcess *c) {
+    memset(c, 0, sizeof *c);
+    c->pid = -1;
+    signal(SIGPIPE, SIG_IGN);  // a child that died makes a write fail, not this program end
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0) return false;
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        close(in[0]);
+        close(in[1]);
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {  // only async-signal-safe calls until exec
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        execvp(argv[0], (char *const *)argv);
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    if (pid < 0) {
+        close(in[1]);
+        close(out[0]);
+        return false;
+    }
+    c->pid = pid;
+    c->toChild = in[1];
+    c->fromChild = out[0];
+    return true;
+}
+
+bool PlatformChildWrite(ChildProcess *c, const char *line) {
+    char buf[1024];
+    const int n = snprintf(buf, sizeof buf, "%s\n", line);
+    if (n <= 0 || n >= (int)sizeof buf) return false;
+    for (int done = 0; done < n;) {
+        const ssize_t w = write(c->toChild, buf + done, (size_t)(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        done += (int)w;
+    }
+    return true;
+}
+
+int PlatformChildReadLine(ChildProcess *c, char *line, size_t cap, double seconds) {
+    const double deadline = Now() + seconds;
+    for (;;) {
+        char *nl = (char *)memchr(c->pending, '\n', c->have);
+        if (nl || c->have == sizeof c->pending) {  // a line, or one too long to hold: what is there
+            const size_t len = nl ? (size_t)(nl - c->pending) : c->have;
+            snprintf(line, cap, "%.*s", (int)len, c->pending);
+            const size_t used = nl ? len + 1 : len;
+            memmove(c->pending, c->pending + used, c->have - used);
+            c->have -= used;
+            return 1;
+        }
+        const double left = deadline - Now();
+        if (left <= 0.0) return 0;
+        pollfd p = {c->fromChild, POLLIN, 0};
+        const int r = poll(&p, 1, (int)(left * 1000.0) + 1);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) continue;
+        const ssize_t n = read(c->fromChild, c->pending + c->have, sizeof c->pending - c->have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return -1;
+        c->have += (size_t)n;
+    }
+}
+
+ChildResult PlatformEndChild(ChildProcess *c, bool killFirst) {
+    if (c->pid <= 0) return {CHILD_NOT_STARTED, 0};
+    close(c->toChild);
+    close(c->fromChild);
+    if (killFirst) kill((pid_t)c->pid, SIGKILL);
+    int status = 0;
+    while (waitpid((pid_t)c->pid, &status, 0) < 0 && errno == EINTR) {}
+    c->pid = -1;
+    if (killFirst) return {CHILD_TIMED_OUT, 0};
+    if (WIFSIGNALED(status)) return {CHILD_SIGNALLED, WTERMSIG(status)};
     return {CHILD_EXITED, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }

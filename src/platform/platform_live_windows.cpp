@@ -37,3 +37,17 @@ ChildResult PlatformRunChild(const char *const[], double, bool, char *out, size_
     *outLen = 0;
     return {CHILD_NOT_STARTED, 0};
 }
+
+bool PlatformStartChild(const char *const[], ChildProcess *c) {
+    memset(c, 0, sizeof *c);
+    return false;
+}
+
+bool PlatformChildWrite(ChildProcess *, const char *) { return false; }
+
+int PlatformChildReadLine(ChildProcess *, char *line, size_t cap, double) {
+    if (cap > 0) line[0] = '\0';
+    return -1;
+}
+
+ChildResult PlatformEndChild(ChildProcess *, bool) { return {CHILD_NOT_STARTED, 0}; }

@@ -36,20 +36,21 @@ differ() {
     convert "$WORK/$2.png" -crop "$3" +repage "$WORK/b.png"
     compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1 | sed 's/ .*//'
 }
-# Waits up to $2 seconds for the picker's output to hold the text $1.
+# Builds on a busy machine may take long: the waits below are generous, and the picker's own lines tell the times.
+# Waits up to $2 seconds for the picker's output to hold the text $1 at least $3 times (default once).
 wait_log() {
-    for _ in $(seq $(($2 * 10))); do grep -q -- "$1" "$P/out.log" && return 0; sleep 0.1; done
+    for _ in $(seq $(($2 * 10))); do [ "$(grep -c -- "$1" "$P/out.log")" -ge "${3:-1}" ] && return 0; sleep 0.1; done
     return 1
 }
-# Waits up to 60 s for pixel ($1, $2) to be $3 ("r,g,b"); the colour seen last in SEEN.
+# Waits up to $4 seconds (default 10) for pixel ($1, $2) to be $3 ("r,g,b"); the colour seen last in SEEN.
 wait_pixel() {
-    for _ in $(seq 120); do SEEN=$(pixel "$1" "$2"); [ "$SEEN" = "$3" ] && return 0; sleep 0.5; done
-    return 1
+    local end=$((SECONDS + ${4:-10}))
+    while :; do SEEN=$(pixel "$1" "$2"); [ "$SEEN" = "$3" ] && return 0; [ $SECONDS -ge $end ] && return 1; sleep 0.3; done
 }
-swaps() { grep -c "Chronovore swapped in" "$P/out.log"; }
-wait_swaps() {  # $1: the number of Chronovore swaps to wait for
-    for _ in $(seq 600); do [ "$(swaps)" -ge "$1" ] && return 0; sleep 0.1; done
-    return 1
+SWAPS=0
+wait_swap() {  # the next swap of Chronovore's module
+    SWAPS=$((SWAPS + 1))
+    wait_log "Chronovore swapped in" 240 "$SWAPS"
 }
 CHRONO="$P/src/skins/chronovore/chronovore.cpp"
 CAP='DrawCircleV({cx, cy}, 0.07f \* r, {255, 235, 180, 255});'
@@ -58,7 +59,7 @@ grep -q "$CAP" "$CHRONO" || { fail "Chronovore_V1's centre cap is not where this
 
 start_x
 START_WAIT=60 start_app "$P" "$WORK/live"
-if wait_log "Ascendant drawn from its module" 90; then pass "--live starts and draws every family from its module"
+if wait_log "drawn from its module" 240 6; then pass "--live starts and draws every family from its module"
 else fail "--live did not load the modules"; cat "$P/out.log"; finish; fi
 
 # 2. A reject before any edit (Chronovore slot 3, the fourth preview), then one wheel unit down: the first row of
@@ -75,7 +76,7 @@ n=0
 for colour in "10, 250, 10" "250, 10, 250" "10, 250, 10"; do
     n=$((n + 1))
     cap_colour "$colour"
-    if wait_swaps "$n" && wait_pixel 367 72 "${colour//, /,}"; then pass "edit $n: the preview shows {$colour}"
+    if wait_swap && wait_pixel 367 72 "${colour//, /,}"; then pass "edit $n: the preview shows {$colour}"
     else fail "edit $n: the cap shows $SEEN, not {$colour}"; cat "$P/out.log"; fi
 done
 cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is unchanged by the swaps" || fail "the log changed"
@@ -83,7 +84,7 @@ cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is unchanged by th
 # 4. A syntax error: the banner, the compiler's message on stderr, the old drawing still animating.
 cp "$CHRONO" "$WORK/chronovore.good"
 sed -i 's/^void Chronovore_V2(/int broken = ;\nvoid Chronovore_V2(/' "$CHRONO"
-if wait_log "the live build failed" 60 && grep -q "chronovore.cpp:[0-9]*:[0-9]*: error:" "$P/out.log"; then
+if wait_log "the live build failed" 240 && grep -q "chronovore.cpp:[0-9]*:[0-9]*: error:" "$P/out.log"; then
     pass "a syntax error: the compiler's message on stderr"
 else fail "a syntax error: no compiler message on stderr"; fi
 sleep 1
@@ -97,7 +98,7 @@ IFS=, read -r br bg bb <<<"$banner"
 
 # 5. Fixed, with a new colour: the banner goes, the drawing updates.
 cp "$WORK/chronovore.good" "$CHRONO"; cap_colour "250, 250, 10"
-wait_swaps 4 && wait_pixel 367 72 "250,250,10" && pass "fixed: the drawing updates" || fail "fixed: the cap is $SEEN"
+wait_swap && wait_pixel 367 72 "250,250,10" && pass "fixed: the drawing updates" || fail "fixed: the cap is $SEEN"
 sleep 0.5
 banner=$(pixel 204 40)
 IFS=, read -r br bg bb <<<"$banner"
@@ -105,7 +106,8 @@ IFS=, read -r br bg bb <<<"$banner"
 
 # 6. A null write in Chronovore_V2: the check catches it, the picker goes on with the old drawings.
 sed -i 's/^void Chronovore_V2(float cx, float cy, float r, float t) {/&\n    *(volatile int *)(unsigned long)(r < 0.0f) = 1;/' "$CHRONO"
-if wait_log "the check of Chronovore's new module failed" 60; then pass "a null write: the check fails"
+if wait_log "Chronovore: the new drawings crashed (signal [0-9]*) in slot 1 (Sands)" 240; then
+    pass "a null write: the check fails and says where"
 else fail "a null write: no failed check"; fi
 sleep 1
 app_alive && pass "the picker keeps running" || fail "the picker died"
@@ -113,9 +115,8 @@ app_alive && pass "the picker keeps running" || fail "the picker died"
 banner=$(pixel 204 40)
 IFS=, read -r br bg bb <<<"$banner"
 [ "$br" -ge 100 ] && [ "$bg" -le 60 ] && pass "the banner says so ($banner)" || fail "no banner: ($banner)"
-grep -q "Chronovore: the new drawings crashed (signal" "$P/out.log" 2>/dev/null || \
-    grep -q "crashed" "$P/out.log" || true
 cp "$WORK/chronovore.good" "$CHRONO"; cap_colour "250, 250, 10"
+wait_swap || fail "the module without the null write was not swapped in"
 
 # 7. A new variant in the empty slot 8: it shows as the seventh kept preview, and the counter's total changes.
 shot before_new
@@ -129,15 +130,19 @@ CPP
 sed -i 's/^void Chronovore_V8(float cx, float cy, float r, float t);/&\nvoid Chronovore_V9(float cx, float cy, float r, float t);/; s/Chronovore_V8$/Chronovore_V8, Chronovore_V9/' \
     "$P/src/skins/chronovore/chronovore.h"
 grep -q "Chronovore_V8, Chronovore_V9" "$P/src/skins/chronovore/chronovore.h" || fail "the row did not take the new slot"
-if wait_pixel 1312 172 "20,200,220"; then pass "a new variant in slot 8 shows"; else fail "slot 8 shows $SEEN"; fi
+if wait_pixel 1312 172 "20,200,220" 240; then pass "a new variant in slot 8 shows"; else fail "slot 8 shows $SEEN"; fi
 shot after_new
 [ "$(differ before_new after_new 120x16+40+28)" -gt 0 ] && pass "the counter changed" || fail "the counter stayed"
 
 # 8. A label changed in skin_data.txt, no build.
 sed -i 's/^VARIANT|0|0|Clock|/VARIANT|0|0|Tick|/' "$P/skin_data.txt"
-sleep 1.5
-shot relabel
-[ "$(differ after_new relabel 100x14+317+122)" -gt 0 ] && pass "the label changed" || fail "the label stayed"
+relabelled=0
+for _ in $(seq 20); do
+    shot relabel
+    [ "$(differ after_new relabel 100x14+317+122)" -gt 0 ] && { relabelled=1; break; }
+    sleep 0.5
+done
+[ "$relabelled" = 1 ] && pass "the label changed" || fail "the label stayed"
 cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is as it was after the reject" || fail "the log changed"
 
 echo "== save to swap (the picker's own lines; the next frame follows within one frame)"

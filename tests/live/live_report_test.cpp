@@ -45,26 +45,25 @@ TEST(LiveReport, TheCheckSaysWhichSlotAndHowItEnded) {
     struct Case {
         const char *what;
         ChildResult r;
-        const char *output;
-        const char *label;
+        int slot;
+        const char *label, *reason;
         const char *banner;
     } cases[] = {
-        {"a crash while drawing", {CHILD_SIGNALLED, 11}, "slot 0\nslot 1\nslot 4\n", "Fang",
+        {"a crash while drawing", {CHILD_SIGNALLED, 11}, 4, "Fang", "",
          "Midas: the new drawings crashed (signal 11) in slot 4 (Fang); the old drawings stay"},
-        {"a hang, no label", {CHILD_TIMED_OUT, 0}, "slot 0\nslot 2\n", "",
+        {"a hang, no label", {CHILD_TIMED_OUT, 0}, 2, "", "",
          "Midas: the new drawings took too long (over 8 s) in slot 2; the old drawings stay"},
-        {"a module that would not load", {CHILD_EXITED, 3}, "cannot load it: undefined symbol: Foo\n", "",
+        {"a module that would not load", {CHILD_EXITED, 3}, -1, "", "cannot load it: undefined symbol: Foo",
          "Midas: the new module failed its check: cannot load it: undefined symbol: Foo; the old drawings stay"},
-        {"a crash before any drawing", {CHILD_SIGNALLED, 6}, "", "",
+        {"a crash before any drawing", {CHILD_SIGNALLED, 6}, -1, "", "",
          "Midas: the new drawings crashed (signal 6); the old drawings stay"},
-        {"no check at all", {CHILD_NOT_STARTED, 0}, "", "",
+        {"no check at all", {CHILD_NOT_STARTED, 0}, -1, "", "",
          "Midas: the new module could not be checked (the check did not start); the old drawings stay"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        char reason[200], banner[400];
-        CheckReason(c.output, reason, sizeof reason);
-        CheckFailureText("Midas", c.r, LastCheckedSlot(c.output), c.label, reason, 8.0, banner, sizeof banner);
+        char banner[400];
+        CheckFailureText("Midas", c.r, c.slot, c.label, c.reason, 8.0, banner, sizeof banner);
         EXPECT_STREQ(banner, c.banner);
     }
 }
