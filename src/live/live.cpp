@@ -68,6 +68,9 @@ static SkinDrawFn gTable[SKIN_COUNT][VARIANT_SLOTS];
 static char gMarker[200];
 static char gBanner[400];
 static unsigned gMarkerFor;
+static double gBuildStart;  // frames drawn while the last build ran, and over how long
+static int gBuildFrames;
+static double gBuildFps;
 
 // ---------------------------------------------------------------------------------------------------------
 // The build thread: watch, build, check
@@ -317,8 +320,10 @@ static void SaySwapped(const Handover &h, int s) {
     const long long now = (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
                               std::chrono::system_clock::now().time_since_epoch())
                               .count();
-    fprintf(stderr, "skin_picker: live: %s swapped in %.2f s after the save (build %.2f s, check %.2f s)\n",
-            kFamilies[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s]);
+    fprintf(stderr,
+            "skin_picker: live: %s swapped in %.2f s after the save (build %.2f s, check %.2f s; %.0f frames a "
+            "second meanwhile)\n",
+            kFamilies[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s], gBuildFps);
 }
 
 // Loads and swaps in the checked copies, and says what failed.
@@ -364,8 +369,11 @@ void LiveStep() {
     const unsigned building = gBuilding;
     if (building != gMarkerFor) {
         MakeMarker(building);
+        if (building && !gMarkerFor) gBuildStart = Seconds(), gBuildFrames = 0;
+        if (!building && gMarkerFor && Seconds() > gBuildStart) gBuildFps = gBuildFrames / (Seconds() - gBuildStart);
         gMarkerFor = building;
     }
+    if (building) gBuildFrames++;
     std::unique_lock<std::mutex> hold(gLock, std::try_to_lock);
     if (!hold.owns_lock() || !gOut.waiting) return;
     static Handover h;
