@@ -388,5 +388,7 @@ const char *LiveBanner() { return gBanner; }
 
 void StopLive() {
     gStop = true;
+    for (const LoadedModule &m : gShelf.loaded)  // still loaded; the files are not needed any more
+        if (m.copy[0]) PlatformRemoveFile(m.copy);
     if (gThread.joinable()) gThread.detach();
 }

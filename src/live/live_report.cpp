@@ -73,6 +73,25 @@ static bool CompilerError(const char *b, const char *e, const char *root, const 
     return false;
 }
 
+// The compiler's typographic quotes (in a UTF-8 locale) as plain ones, which the window's font has.
+static void PlainQuotes(char *s) {
+    char *w = s;
+    for (const char *r = s; *r;) {
+        if ((unsigned char)r[0] == 0xE2 && (unsigned char)r[1] == 0x80 &&
+            ((unsigned char)r[2] == 0x98 || (unsigned char)r[2] == 0x99)) {
+            *w++ = '\'';
+            r += 3;
+        } else if ((unsigned char)r[0] == 0xE2 && (unsigned char)r[1] == 0x80 &&
+                   ((unsigned char)r[2] == 0x9C || (unsigned char)r[2] == 0x9D)) {
+            *w++ = '"';
+            r += 3;
+        } else {
+            *w++ = *r++;
+        }
+    }
+    *w = '\0';
+}
+
 bool FirstBuildError(const char *output, const char *root, const char *buildDir, char *out, size_t cap) {
     if (cap > 0) out[0] = '\0';
     for (const char *b = output; *b;) {
@@ -80,6 +99,7 @@ bool FirstBuildError(const char *output, const char *root, const char *buildDir,
         if (!e) e = b + strlen(b);
         char line[1024];  // one line alone, so the searches stop at its end
         snprintf(line, sizeof line, "%.*s", (int)(e - b), b);
+        PlainQuotes(line);
         if (CompilerError(line, line + strlen(line), root, buildDir, out, cap)) return true;
         b = *e ? e + 1 : e;
     }

@@ -8,8 +8,8 @@
 
 // The first error of a build's output as "file:line: message", the file's path relative to `root` when it lies
 // inside it (a relative path in the output is taken from `buildDir`, where the compiler ran). Compiler errors
-// ("error:", "fatal error:") and the linker's undefined references count. False, out empty, when the output holds
-// none.
+// ("error:", "fatal error:") and the linker's undefined references count; typographic quotes become plain ones.
+// False, out empty, when the output holds none.
 bool FirstBuildError(const char *output, const char *root, const char *buildDir, char *out, size_t cap);
 
 // The banner for a family whose new module failed its check: which family, which slot and variant when known

@@ -19,6 +19,8 @@ TEST(LiveReport, FirstBuildErrorIsTheCompilersFirstErrorLine) {
          "../src/skins/midas/midas.cpp:42:5: error: expected ';' before '}' token\n"
          "../src/skins/midas/midas.cpp:50:1: error: a second one\n",
          "src/skins/midas/midas.cpp:42: expected ';' before '}' token"},
+        {"typographic quotes made plain", "/proj/src/a.cpp:61:12: error: expected \xE2\x80\x98;\xE2\x80\x99 token\n",
+         "src/a.cpp:61: expected ';' token"},
         {"an absolute path inside the project",
          "/proj/src/draw/kit.cpp:7:12: error: 'Colr' was not declared in this scope\n",
          "src/draw/kit.cpp:7: 'Colr' was not declared in this scope"},
