@@ -257,7 +257,7 @@ static void BuildThread() {
 const SkinDrawFn (*StartLive())[VARIANT_SLOTS] {
     if (!PlatformProgramExports("DrawCircleV")) {
         fprintf(stderr, "skin_picker: --live needs the live build, whose program lends raylib to the family "
-                        "modules: run make live\n");
+                        "modules: run make live (Linux)\n");
         return nullptr;
     }
     char skins[600];

@@ -10,6 +10,13 @@ source "$here/lib.sh"
 SRC=$(cd "$2" && pwd)
 shot_dir=${E2E_SHOTS:-}
 
+# 0. The ordinary program has no modules to load: it says where to get them and ends.
+mkdir -p "$WORK/plain"
+said=$(cd "$WORK/plain" && "$EXE" --live 2>&1 >/dev/null); status=$?
+if [ "$status" = 1 ] && grep -q "^skin_picker: --live needs the live build.*make live" <<<"$said"; then
+    pass "the ordinary build's --live points to make live"
+else fail "the ordinary build's --live: status $status, said: $said"; fi
+
 if grep -q '^PICKER_SANITIZE:BOOL=ON' "$(dirname "$EXE")/CMakeCache.txt" 2>/dev/null; then
     echo "note: the live build this test makes is the same in every suite; it runs in the plain one only"; exit 0
 fi
