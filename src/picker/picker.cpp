@@ -260,7 +260,8 @@ static void PaintOverlays(PickerState *st, float t) {
         st->loupeSkin = st->hoverSkin;
         st->loupeSlot = st->hoverSlot;
     }
-    if (st->loupeSkin >= 0 && st->table[st->loupeSkin][st->loupeSlot]) PaintLoupe(st->loupeSkin, st->loupeSlot, st->table[st->loupeSkin][st->loupeSlot], t);
+    const SkinDrawFn inLoupe = st->loupeSkin >= 0 ? st->table[st->loupeSkin][st->loupeSlot] : nullptr;
+    if (inLoupe) PaintLoupe(st->loupeSkin, st->loupeSlot, inLoupe, t);  // live designs may empty its slot
     if (st->clock.paused) PaintPausedMarker();
     if (st->helpOpen) PaintHelp();
 }

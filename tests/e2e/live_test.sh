@@ -96,7 +96,7 @@ if wait_log "the live build failed" 240 && grep -q "chronovore.cpp:[0-9]*:[0-9]*
 else fail "a syntax error: no compiler message on stderr"; fi
 sleep 1
 shot broken1; sleep 0.5; shot broken2
-banner=$(pixel 204 40)
+banner=$(pixel 300 8)
 IFS=, read -r br bg bb <<<"$banner"
 [ "$br" -ge 100 ] && [ "$bg" -le 60 ] && pass "the banner shows ($banner)" || fail "no banner: ($banner)"
 [ "$(differ broken1 broken2 100x100+317+22)" -gt 0 ] && pass "the old drawing still animates" \
@@ -107,7 +107,7 @@ IFS=, read -r br bg bb <<<"$banner"
 cp "$WORK/chronovore.good" "$CHRONO"; cap_colour "250, 250, 10"
 wait_swap && wait_pixel 367 72 "250,250,10" && pass "fixed: the drawing updates" || fail "fixed: the cap is $SEEN"
 sleep 0.5
-banner=$(pixel 204 40)
+banner=$(pixel 300 8)
 IFS=, read -r br bg bb <<<"$banner"
 [ "$br" -lt 60 ] && pass "fixed: the banner is gone ($banner)" || fail "fixed: the banner stays ($banner)"
 
@@ -119,7 +119,7 @@ else fail "a null write: no failed check"; fi
 sleep 1
 app_alive && pass "the picker keeps running" || fail "the picker died"
 [ "$(pixel 367 72)" = "250,250,10" ] && pass "the old drawings stay" || fail "the drawings changed"
-banner=$(pixel 204 40)
+banner=$(pixel 300 8)
 IFS=, read -r br bg bb <<<"$banner"
 [ "$br" -ge 100 ] && [ "$bg" -le 60 ] && pass "the banner says so ($banner)" || fail "no banner: ($banner)"
 cp "$WORK/chronovore.good" "$CHRONO"; cap_colour "250, 250, 10"
