@@ -1,17 +1,20 @@
 # make run  : set up, build and open the picker (picks are kept in ./bad_skins.txt)
 # make test : set up (with the test tools), build and run the whole suite
 # make bench: build the timing programs (build-bench/) and run them under a private Xvfb
+# make live : set up, build the live build (build-live/: Ninja, each family a module) and open the picker with
+#             --live: a family's drawings are rebuilt and swapped in when their code is saved (Linux)
 # make windows     : cross-build skin_picker.exe and pack dist/skin_picker-<version>-windows-x86_64.zip
 # make test-windows: cross-build the tests too and run them under Wine (the program in a window under Xvfb)
 # make web         : build the page into dist/web/ and pack dist/skin_picker-<version>-web.zip
 # make test-web    : build the page and run its tests in headless Chromium
 BUILD ?= build
 WINBUILD ?= build-win
+LIVEBUILD ?= build-live
 JOBS  ?= $(shell nproc)
 WEBBUILD ?= build-web
 WINCONF = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitized bench build setup setup-test clean windows test-windows web test-web
+.PHONY: run test test-sanitized bench build setup setup-test clean windows test-windows web test-web live
 
 run: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -19,6 +22,16 @@ run: setup
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no display (DISPLAY is not set) -- run it from a desktop session"; exit 1; fi
 	./$(BUILD)/skin_picker
+
+# The picker reads skin_data.txt and keeps bad_skins.txt here, in the project's root, and watches src/ from here.
+live:
+	@bash scripts/setup.sh --live
+	@cmake -S . -B $(LIVEBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_LIVE=ON \
+	  -DPICKER_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(LIVEBUILD) -j $(JOBS)
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make live: no display (DISPLAY is not set) -- run it from a desktop session"; exit 1; fi
+	./$(LIVEBUILD)/skin_picker --live
 
 test: setup-test
 	@$(MAKE) --no-print-directory build
@@ -74,4 +87,4 @@ setup-test:
 	@bash scripts/setup.sh --test
 
 clean:
-	rm -rf $(BUILD) $(WINBUILD) $(WEBBUILD)
+	rm -rf $(BUILD) $(WINBUILD) $(WEBBUILD) $(LIVEBUILD)

@@ -6,6 +6,7 @@
 # .deps/prefix-win.
 # With --web it installs Debian's emscripten (and, with --test as well, Chromium and npm) and builds the same
 # raylib for the browser into .deps/prefix-web.
+# With --live it also installs Ninja, which the live build (make live) uses.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
 
@@ -15,12 +16,14 @@ prefix="$deps/prefix"
 want_test=0
 want_windows=0
 want_web=0
+want_live=0
 for arg in "$@"; do
     case $arg in
         --test) want_test=1 ;;
         --windows) want_windows=1 ;;
         --web) want_web=1 ;;
-        *) printf 'setup: unknown option %s (known: --test, --windows, --web)\n' "$arg" >&2; exit 2 ;;
+        --live) want_live=1 ;;
+        *) printf 'setup: unknown option %s (known: --test, --windows, --web, --live)\n' "$arg" >&2; exit 2 ;;
     esac
 done
 
@@ -30,6 +33,8 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 # 1. Debian packages ---------------------------------------------------------------------------------------
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
       libxcursor-dev libxi-dev libxext-dev libpng-dev libgtest-dev"
+# Ninja for the live build (make live, and its end-to-end test).
+if [ "$want_live" = 1 ] || [ "$want_test" = 1 ]; then pkgs="$pkgs ninja-build"; fi
 [ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev time"
 # The Windows build: the cross compiler (GCC with POSIX threads), Wine to run what it builds, zip for the
 # package, GoogleTest's sources for the cross-built unit tests. About 1.1 GB installed.

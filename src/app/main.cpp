@@ -6,6 +6,7 @@
 #include "app/team.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "live/live.h"
 #include "picker/idle.h"
 #include "picker/picker.h"
 #include "picker/latches.h"
@@ -57,6 +58,7 @@ int main(int argc, char **argv) {
         printf("skin_picker %s\n", PICKER_VERSION);
         return 0;
     }
+    if (opt.action == Action::CheckModule) return CheckFamilyModule(opt.modulePath);
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
         fprintf(stderr, "skin_picker: cannot work in '%s': no such directory, or no permission (see skin_picker "
                         "--help)\n", opt.dir);
@@ -72,6 +74,10 @@ int main(int argc, char **argv) {
     if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
 
+    // Live designs: a table whose rows are swapped for rebuilt families.
+    const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;
+    if (opt.live && !liveTable) return 1;  // it said why
+
     SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN);  // shown once it fits the monitor
     InitWindow(SCREEN_W, SCREEN_H, "Skin Design Picker — click a preview to reject it");
     if (!IsWindowReady()) {
@@ -79,16 +85,22 @@ int main(int argc, char **argv) {
         return 1;
     }
     InstallLatches();
-    InstallIdleWaiting();  // paused and still, the window waits for input
+    if (!opt.live) InstallIdleWaiting();  // paused and still, the window waits for input (live: for a swap too)
     FitWindowToMonitor();
     SetTargetFPS(60);
 
     static PickerState st;
-    InitPicker(&st, fns);
+    InitPicker(&st, opt.live ? liveTable : fns);
+    if (opt.live) {  // notes in the title band: families building, the last failure
+        st.bandMarker = LiveMarker();
+        st.bandBanner = LiveBanner();
+    }
     while (!WindowShouldClose()) {
         FollowWindow();
+        if (opt.live) LiveStep();
         PickerFrame(&st);
     }
+    if (opt.live) StopLive();
 
     CloseWindow();
     return 0;

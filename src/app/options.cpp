@@ -10,7 +10,7 @@
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {
-enum class Opt { Help, Version, Dir, Sheet, Which, Time, Radius, Tally, Merge, Out, List };
+enum class Opt { Help, Version, Dir, Sheet, Which, Time, Radius, Tally, Merge, Out, List, Live, CheckModule };
 
 struct OptionRow {
     Opt id;
@@ -50,6 +50,10 @@ static const OptionRow kOptions[] = {
     {Opt::Out, 0, "out", "FILE", "the log --merge writes (a directory: its bad_skins.txt)"},
     {Opt::List, 0, "list", "SET",
      "kept or rejected: the log's variants, one a line: skin, slot, family, label, between tabs"},
+    {Opt::Live, 0, "live", nullptr,
+     "draw from the live build's family modules, rebuilt and swapped in when their code changes (make live)"},
+    {Opt::CheckModule, 0, "check-module", "SO",
+     "draw every variant of the live family module SO in a hidden window and exit (what --live runs first)"},
 };
 
 static const NeedRow kNeeds[] = {
@@ -65,6 +69,9 @@ static const ClashRow kClashes[] = {
     {Opt::List, Opt::Sheet}, {Opt::List, Opt::Which}, {Opt::List, Opt::Time},   {Opt::List, Opt::Radius},
     {Opt::List, Opt::Tally}, {Opt::List, Opt::Merge}, {Opt::List, Opt::Out},    {Opt::Merge, Opt::Sheet},
     {Opt::Tally, Opt::Which},  // a tally's sheet shows every variant
+    {Opt::Live, Opt::Sheet},   {Opt::Live, Opt::Tally}, {Opt::Live, Opt::Merge}, {Opt::Live, Opt::List},
+    {Opt::Live, Opt::CheckModule}, {Opt::CheckModule, Opt::Sheet}, {Opt::CheckModule, Opt::Tally},
+    {Opt::CheckModule, Opt::Merge}, {Opt::CheckModule, Opt::List},
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -161,8 +168,13 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
         else if (strcmp(value, "rejected") == 0) out->list = SheetSet::Rejected;
         else return Fail(out, "--list must be kept or rejected, not '%s'", value);
         return true;
+    case Opt::CheckModule:
+        if (value[0] == '\0') return Fail(out, "--check-module needs a module file name");
+        out->modulePath = value;
+        return true;
     case Opt::Help:
-    case Opt::Version: break;
+    case Opt::Version:
+    case Opt::Live: break;
     }
     return true;
 }
@@ -244,6 +256,11 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
                 Fail(out, "--%s takes no value", o->longName);
                 return;
             }
+            if (o->id == Opt::Live) {
+                out->live = true;
+                given |= Bit(Opt::Live);
+                continue;
+            }
             out->action = o->id == Opt::Help ? Action::Help : Action::Version;
             return;
         }
@@ -264,6 +281,7 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
     else if (given & Bit(Opt::Merge)) out->action = Action::Merge;
     else if (given & Bit(Opt::Tally)) out->action = Action::Tally;
     else if (out->sheetPath) out->action = Action::Sheet;
+    else if (out->modulePath) out->action = Action::CheckModule;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@ enum class Action {
     List,     // the kept or rejected variants of the log, one a line, for scripts
     Help,     // usage on stdout
     Version,  // one line with the version
+    CheckModule,  // --check-module: check a live family module and exit (what --live runs)
     Error,    // `error` says what is wrong
 };
 
@@ -30,6 +31,8 @@ struct Options {
     MergeRule merge;        // --merge
     const char *outPath;    // --out FILE: the merged log
     SheetSet list;          // --list: Kept or Rejected
+    bool live;              // --live: the drawings from the live build's family modules, rebuilt on change
+    const char *modulePath; // --check-module SO
     char error[160];        // one line naming the problem, without the program's name
 };
 

@@ -226,7 +226,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     const Color tint = rejected ? Color{120, 255, 120, 25} : Color{255, 80, 80, 20};
     DrawCircleV({cell.cx, cell.cy}, (float)cell.disc, hovered ? tint : Color{255, 255, 255, 7});
 
-    draw(cell.cx, cell.cy, cell.r, t);
+    if (draw) draw(cell.cx, cell.cy, cell.r, t);  // live designs may empty a member's slot
     if (rejected) {
         const float a = 1.1f * cell.r;  // the chip's 22 to its 20
         DrawLineEx({cell.cx - a, cell.cy - a}, {cell.cx + a, cell.cy + a}, 0.15f * cell.r, {255, 60, 60, 200});

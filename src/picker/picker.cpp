@@ -233,6 +233,26 @@ static void PaintGrid(const Frame &fr, const Layout &L) {
     PaintTooltip(fr.st);
 }
 
+// Live designs' notes on the title line: a small marker at its end while families build, and a banner with the last
+// failure over the rest of the line (the title itself) until the next good build. Nothing at all when the texts
+// are null or empty.
+static void PaintBandNotes(const PickerState *st) {
+    int right = 1480;  // where the banner's strip ends
+    if (st->bandMarker && st->bandMarker[0]) {
+        const int w = ViewMeasureText(st->bandMarker, 13);
+        right -= w + 12;
+        DrawRectangle(right, 7, w + 12, 20, {40, 52, 80, 230});
+        ViewText(st->bandMarker, right + 6, 11, 13, {170, 200, 250, 255});
+        right -= 8;
+    }
+    if (st->bandBanner && st->bandBanner[0]) {
+        ViewScissor(34, 7, right - 34, 20);
+        DrawRectangle(34, 7, right - 34, 20, {120, 30, 36, 245});
+        ViewText(st->bandBanner, 40, 11, 13, {255, 225, 225, 255});
+        ViewScissorEnd();
+    }
+}
+
 // Over the frame: the loupe, which takes the variant under the pointer once Space is held over one and keeps it
 // until Space is let go; the paused marker; the help panel.
 static void PaintOverlays(PickerState *st, float t) {
@@ -240,7 +260,8 @@ static void PaintOverlays(PickerState *st, float t) {
         st->loupeSkin = st->hoverSkin;
         st->loupeSlot = st->hoverSlot;
     }
-    if (st->loupeSkin >= 0) PaintLoupe(st->loupeSkin, st->loupeSlot, st->table[st->loupeSkin][st->loupeSlot], t);
+    const SkinDrawFn inLoupe = st->loupeSkin >= 0 ? st->table[st->loupeSkin][st->loupeSlot] : nullptr;
+    if (inLoupe) PaintLoupe(st->loupeSkin, st->loupeSlot, inLoupe, t);  // live designs may empty its slot
     if (st->clock.paused) PaintPausedMarker();
     if (st->helpOpen) PaintHelp();
 }
@@ -365,6 +386,7 @@ void PickerFrame(PickerState *st) {
     const char *counter = TextFormat("%d / %d rejected", L.rejected, totalVariants);
     ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
     PaintCompareCount(&st->compare, counter, now);
+    PaintBandNotes(st);
 
     if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, fr.mouse);
     else PaintGrid(fr, L);

@@ -46,6 +46,8 @@ struct PickerState {
     int dragGrab;                              // where on the thumb it was taken, from its top
     Compare compare;                           // the compare set (C) and its view (Enter)
     unsigned decisions;                        // rejects and restores made by click or key so far
+    const char *bandMarker;                    // live designs: which families are building; null otherwise
+    const char *bandBanner;                    // live designs: the last build's or check's failure; null otherwise
 };
 
 // Scroll offset 0, no tooltip, nothing to undo, the clock running, the compare set empty, showing `table`.

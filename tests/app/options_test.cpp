@@ -74,6 +74,29 @@ TEST(Options, AcceptedCommandLines) {
     }
 }
 
+// --live goes with the window and its directory; --check-module is a mode of its own.
+TEST(Options, LiveAndModuleCheck) {
+    struct Case {
+        std::vector<const char *> args;
+        Action action;
+        bool live;
+        const char *module;
+    } cases[] = {
+        {{"--live"}, Action::Window, true, nullptr},
+        {{"-C", "d", "--live"}, Action::Window, true, nullptr},
+        {{"--live", "--version"}, Action::Version, true, nullptr},
+        {{"--check-module", "m.so"}, Action::CheckModule, false, "m.so"},
+        {{"--check-module=/tmp/m.so", "-C", "d"}, Action::CheckModule, false, "/tmp/m.so"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const Options o = Parse(c.args);
+        ASSERT_EQ(o.action, c.action) << o.error;
+        EXPECT_EQ(o.live, c.live);
+        EXPECT_STREQ(o.modulePath, c.module);
+    }
+}
+
 // Each refusal names what is wrong, in one line.
 TEST(Options, RefusedCommandLines) {
     struct Case {
@@ -146,6 +169,15 @@ TEST(Options, RefusedCommandLines) {
          "--merge and --sheet cannot be used together"},
         {{"--tally", "a", "b", "--sheet", "t.png", "--which", "all"}, "--tally and --which cannot be used together"},
         {{"--tally", "a", "b", "--radius", "40"}, "--radius applies to a contact sheet only"},
+        // live designs
+        {{"--live=yes"}, "--live takes no value"},
+        {{"--live", "--sheet", "a.png"}, "--live and --sheet cannot be used together"},
+        {{"--check-module", "m.so", "--live"}, "--live and --check-module cannot be used together"},
+        {{"--live", "--list", "kept"}, "--live and --list cannot be used together"},
+        {{"--check-module"}, "--check-module needs a value: SO"},
+        {{"--check-module="}, "--check-module needs a module file name"},
+        {{"--check-module", "m.so", "--sheet", "a.png"}, "--check-module and --sheet cannot be used together"},
+        {{"--check-module", "m.so", "--time", "1"}, "--time applies to a contact sheet only"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
@@ -213,7 +245,8 @@ TEST(Options, UsageListsEveryOption) {
     fclose(f);
     for (const char *line : {"-h, --help ", "    --version ", "-C, --dir DIR ", "    --sheet FILE.png ",
                              "    --which SET ", "    --time SECONDS ", "    --radius R ", "    --tally LOG... ",
-                             "    --merge RULE ", "    --out FILE ", "    --list SET "})
+                             "    --merge RULE ", "    --out FILE ", "    --list SET ",
+                             "    --live ", "    --check-module SO "})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.rfind("Usage: skin_picker [options]\n", 0), 0u);
 }

@@ -1,0 +1,49 @@
+# The live build (make live, Linux): the program as always, plus every family of src/skins as a module
+# (modules/<family>.so) that --live loads. A module carries its family's drawings, its own copy of the kit and its
+# row of slots, all hidden but the one entry point; it draws through the program's raylib, which the program
+# exports for it. The ordinary build has none of this.
+if(WIN32)
+  message(FATAL_ERROR "the live build (PICKER_LIVE) is made on Linux only")
+endif()
+
+# 1. The program lends raylib: every function raylib declares is linked in and exported, nothing else of the program.
+set(LIVE_EXPORTS ${CMAKE_BINARY_DIR}/live_exports)
+add_custom_command(OUTPUT ${LIVE_EXPORTS}.list ${LIVE_EXPORTS}.ld
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DARCHIVE=$<TARGET_FILE:raylib> -DINCLUDE=${RAYLIB_INCLUDE}
+    -DOUT=${LIVE_EXPORTS}
+    -P ${CMAKE_SOURCE_DIR}/cmake/live_exports.cmake
+  DEPENDS $<TARGET_FILE:raylib> ${CMAKE_SOURCE_DIR}/cmake/live_exports.cmake
+  VERBATIM)
+add_custom_target(live_exports DEPENDS ${LIVE_EXPORTS}.list ${LIVE_EXPORTS}.ld)
+add_dependencies(skin_picker live_exports)
+target_link_options(skin_picker PRIVATE "LINKER:--dynamic-list=${LIVE_EXPORTS}.list" "${LIVE_EXPORTS}.ld")
+set_property(TARGET skin_picker APPEND PROPERTY LINK_DEPENDS ${LIVE_EXPORTS}.list ${LIVE_EXPORTS}.ld)
+
+# 2. The kit, compiled once for all modules, hidden in each.
+add_library(live_kit OBJECT src/draw/kit.cpp)
+target_include_directories(live_kit PRIVATE src ${RAYLIB_INCLUDE})
+set_target_properties(live_kit PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON)
+
+# 3. One module per family folder. The linker writes it under modules/built/; only a whole module is put in
+# place, by a rename, as modules/<family>.so (the name the picker loads from).
+file(GLOB LIVE_FAMILIES LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src/skins ${CMAKE_SOURCE_DIR}/src/skins/*)
+foreach(family ${LIVE_FAMILIES})
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/src/skins/${family}/${family}.h)
+    continue()
+  endif()
+  string(TOUPPER ${family} upper)
+  file(GLOB family_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/skins/${family}/*.cpp)
+  add_library(family_${family} MODULE ${family_sources} src/live/family_module.cpp $<TARGET_OBJECTS:live_kit>)
+  target_include_directories(family_${family} PRIVATE src ${RAYLIB_INCLUDE})
+  target_compile_definitions(family_${family} PRIVATE FAMILY_HEADER="skins/${family}/${family}.h"
+    FAMILY_ROW=${upper}_ROW)
+  set_target_properties(family_${family} PROPERTIES PREFIX "" OUTPUT_NAME ${family}
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules/built CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  add_custom_command(TARGET family_${family} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:family_${family}> ${CMAKE_BINARY_DIR}/modules/${family}.so.tmp
+    COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/modules/${family}.so.tmp
+      ${CMAKE_BINARY_DIR}/modules/${family}.so
+    VERBATIM)
+endforeach()

@@ -1,0 +1,394 @@
+#include "live/live.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "live/live_module.h"
+#include "live/live_report.h"
+#include "live/live_watch.h"
+#include "platform/platform.h"
+#include "platform/platform_live.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// The families and the live build
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+struct Family {
+    const char *folder;  // src/skins/<folder>, the module modules/<folder>.so, the target family_<folder>
+    const char *title;
+};
+
+// What the build thread hands the frame loop, under gLock.
+struct Handover {
+    bool waiting;                      // results the frame loop has not taken yet
+    char copy[SKIN_COUNT][320];        // checked copies to load, empty where none
+    bool buildFailed;
+    char buildError[300];              // the compiler's first error line
+    bool buildSucceeded;
+    bool checkFailed[SKIN_COUNT];
+    ChildResult check[SKIN_COUNT];
+    int checkSlot[SKIN_COUNT];
+    char checkReason[SKIN_COUNT][200];
+    double buildSeconds;
+    double checkSeconds[SKIN_COUNT];
+    long long savedNs[SKIN_COUNT];     // when the newest source of the family was saved; 0 at start
+};
+}  // namespace
+
+static const Family kFamilies[SKIN_COUNT] = {
+    {"chronovore", "Chronovore"},     {"cartographer", "Cartographer"}, {"midas", "Midas"},
+    {"bladelegend", "BladeLegend"},   {"constellation", "Constellation"}, {"ascendant", "Ascendant"},
+};
+static const unsigned ALL_FAMILIES = (1u << SKIN_COUNT) - 1;
+static const double CHECK_SECONDS = 8.0;  // a check that takes longer is taken for a hang
+static const double BUILD_SECONDS = 600.0;
+
+static char gRoot[512];      // the project: the working directory
+static char gBuildDir[512];  // the live build: this program's folder
+static char gProgram[512];
+
+// Shared by the two threads.
+static std::mutex gLock;
+static Handover gOut;
+static std::atomic<unsigned> gBuilding{0};  // families being built and checked now, one bit each
+static std::atomic<bool> gNamesChanged{false};
+static std::atomic<bool> gStop{false};
+static std::thread gThread;
+static ModuleShelf gShelf;  // the build thread makes copies (dir, counter), the frame loop swaps (loaded)
+
+// The frame loop's own.
+static SkinDrawFn gTable[SKIN_COUNT][VARIANT_SLOTS];
+static char gMarker[200];
+static char gBanner[400];
+static unsigned gMarkerFor;
+static double gBuildStart;  // frames drawn while the last build ran, and over how long
+static int gBuildFrames;
+static double gBuildFps;
+
+// ---------------------------------------------------------------------------------------------------------
+// The build thread: watch, build, check
+// ---------------------------------------------------------------------------------------------------------
+
+static FolderWatch gFolders[SKIN_COUNT];
+static FolderWatch gKit;
+static FileWatch gNames;
+static FileStamp gModuleSeen[SKIN_COUNT];  // the module files already checked
+static bool gStarted;                      // the first round (build what is stale, load every module) is done
+
+static double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The newest time a file of the folder was saved, in nanoseconds since the epoch.
+static long long NewestSave(const FolderWatch &w) {
+    long long newest = 0;
+    for (int i = 0; i < w.count; i++)
+        if (w.stamps[i].mtimeNs > newest) newest = w.stamps[i].mtimeNs;
+    return newest;
+}
+static char gOutput[256 * 1024];
+
+// Builds the families of `job`; true when the build succeeded. On failure its whole output goes to stderr.
+static bool Build(unsigned job, Handover *h) {
+    static char targets[SKIN_COUNT][48];
+    const char *argv[8 + SKIN_COUNT] = {"cmake", "--build", gBuildDir, "--target"};
+    int n = 4;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        if (!(job & (1u << s))) continue;
+        snprintf(targets[s], sizeof targets[s], "family_%s", kFamilies[s].folder);
+        argv[n++] = targets[s];
+    }
+    argv[n] = nullptr;
+    size_t len = 0;
+    const ChildResult r = PlatformRunChild(argv, BUILD_SECONDS, true, gOutput, sizeof gOutput, &len);
+    if (r.end == CHILD_EXITED && r.code == 0) return true;
+
+    h->buildFailed = true;
+    if (!FirstBuildError(gOutput, gRoot, gBuildDir, h->buildError, sizeof h->buildError)) {
+        if (r.end == CHILD_NOT_STARTED) snprintf(h->buildError, sizeof h->buildError, "cmake could not be run");
+        else snprintf(h->buildError, sizeof h->buildError, "see the build's output on stderr");
+    }
+    fprintf(stderr, "skin_picker: the live build failed:\n%s%s", gOutput,
+            len >= sizeof gOutput ? "\n[... the rest of the output was cut]\n" : "");
+    return false;
+}
+
+// The checker: a process of its own with a hidden window open, which draws each new module it is given. Started
+// when first needed and again after a module crashed or hung in it.
+static ChildProcess gChecker;
+static bool gCheckerUp;
+static const double CHECKER_START_SECONDS = 120.0;  // opening its window, on a busy machine
+
+static bool StartChecker() {
+    if (gCheckerUp) return true;
+    const char *argv[] = {gProgram, "--check-module", "-", nullptr};
+    if (!PlatformStartChild(argv, &gChecker)) return false;
+    char line[400];
+    int got;
+    while ((got = PlatformChildReadLine(&gChecker, line, sizeof line, CHECKER_START_SECONDS)) == 1)
+        if (strncmp(line, "check: ", 7) == 0) break;
+    if (got == 1 && strcmp(line, "check: ready") == 0) return gCheckerUp = true;
+    fprintf(stderr, "skin_picker: the checker of new modules did not start%s%s\n", got == 1 ? ": " : "",
+            got == 1 ? line : "");
+    PlatformEndChild(&gChecker, got == 0);
+    return false;
+}
+
+// Draws the copy's row in the checker; true when every variant was drawn. Otherwise says how it failed in `h`.
+static bool Check(int s, const char *copy, Handover *h) {
+    h->checkSlot[s] = -1;
+    h->checkReason[s][0] = '\0';
+    if (!StartChecker()) {
+        h->check[s] = {CHILD_NOT_STARTED, 0};
+        return false;
+    }
+    const double deadline = Seconds() + CHECK_SECONDS;
+    int got = PlatformChildWrite(&gChecker, copy) ? 0 : -1;
+    char line[400];
+    while (got == 0) {
+        const double left = deadline - Seconds();
+        if (left <= 0.0) break;
+        got = PlatformChildReadLine(&gChecker, line, sizeof line, left);
+        if (got != 1) break;
+        got = 0;
+        if (strncmp(line, "check: slot ", 12) == 0) h->checkSlot[s] = atoi(line + 12);
+        else if (strcmp(line, "check: ok") == 0) return true;
+        else if (strncmp(line, "check: failed: ", 15) == 0) {
+            h->check[s] = {CHILD_EXITED, 3};
+            snprintf(h->checkReason[s], sizeof h->checkReason[s], "%.190s", line + 15);
+            return false;
+        }
+    }
+    h->check[s] = PlatformEndChild(&gChecker, got == 0);  // a hang is killed; a crash says its signal
+    gCheckerUp = false;
+    return false;
+}
+
+// Copies and checks family s's module when it changed since the last check; a copy that passed is handed over.
+static void CheckModule(int s, Handover *h) {
+    char path[700];
+    snprintf(path, sizeof path, "%s/modules/%s.so", gBuildDir, kFamilies[s].folder);
+    FileStamp st;
+    if (!PlatformFileStamp(path, &st)) return;
+    if (st.mtimeNs == gModuleSeen[s].mtimeNs && st.size == gModuleSeen[s].size &&
+        st.identity == gModuleSeen[s].identity)
+        return;
+    gModuleSeen[s] = st;
+
+    char copy[320];
+    if (!ShelfCopy(&gShelf, path, kFamilies[s].folder, copy, sizeof copy)) {
+        h->checkFailed[s] = true;
+        h->check[s] = {CHILD_EXITED, 1};
+        h->checkSlot[s] = -1;
+        snprintf(h->checkReason[s], sizeof h->checkReason[s], "its module could not be copied to %.150s",
+                 gShelf.dir);
+        return;
+    }
+    const double start = Seconds();
+    const bool passed = Check(s, copy, h);
+    h->checkSeconds[s] = Seconds() - start;
+    if (passed) {
+        snprintf(h->copy[s], sizeof h->copy[s], "%s", copy);
+        return;
+    }
+    PlatformRemoveFile(copy);
+    h->checkFailed[s] = true;
+}
+
+// One round: build `job`, then check every module file that changed, and hand the results over.
+static void RunJob(unsigned job, unsigned *owed) {
+    static Handover h;
+    memset(&h, 0, sizeof h);
+    gBuilding = job;
+    for (int s = 0; s < SKIN_COUNT && gStarted; s++) {
+        const long long kit = NewestSave(gKit), own = NewestSave(gFolders[s]);
+        h.savedNs[s] = kit > own ? kit : own;
+    }
+    gStarted = true;
+    const double start = Seconds();
+    if (Build(job, &h)) h.buildSucceeded = true;
+    else *owed |= job;  // built again with the next change
+    h.buildSeconds = Seconds() - start;
+    for (int s = 0; s < SKIN_COUNT; s++) CheckModule(s, &h);
+    h.waiting = true;
+    std::lock_guard<std::mutex> hold(gLock);
+    gOut = h;
+    gBuilding = 0;
+}
+
+static bool HandoverWaiting() {
+    std::lock_guard<std::mutex> hold(gLock);
+    return gOut.waiting;
+}
+
+static void BuildThread() {
+    unsigned pending = ALL_FAMILIES, owed = 0;  // at start: every module built when stale, checked and loaded
+    while (!gStop) {
+        if (WatchFileChanged(&gNames)) gNamesChanged = true;
+        unsigned changed = 0;
+        for (int s = 0; s < SKIN_COUNT; s++)
+            if (WatchFolderChanged(&gFolders[s])) changed |= 1u << s;
+        if (WatchFolderChanged(&gKit)) changed = ALL_FAMILIES;
+        if (changed) {
+            pending |= changed | owed;
+            owed = 0;
+        }
+        if (pending && !HandoverWaiting()) {
+            const unsigned job = pending;
+            pending = 0;
+            RunJob(job, &owed);
+            continue;  // at once: what was saved during the build
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The frame loop's side
+// ---------------------------------------------------------------------------------------------------------
+
+const SkinDrawFn (*StartLive())[VARIANT_SLOTS] {
+    if (!PlatformProgramExports("DrawCircleV")) {
+        fprintf(stderr, "skin_picker: --live needs the live build, whose program lends raylib to the family "
+                        "modules: run make live (Linux)\n");
+        return nullptr;
+    }
+    char skins[600];
+    if (!PlatformCurrentDirectory(gRoot, sizeof gRoot) ||
+        snprintf(skins, sizeof skins, "%s/src/skins", gRoot) >= (int)sizeof skins ||
+        PlatformListFiles(skins, nullptr, 0) < 0) {
+        fprintf(stderr, "skin_picker: --live works in the project's root, where src/skins is (see -C DIR)\n");
+        return nullptr;
+    }
+    if (!PlatformProgramPath(gProgram, sizeof gProgram)) {
+        fprintf(stderr, "skin_picker: --live cannot tell where this program is\n");
+        return nullptr;
+    }
+    snprintf(gBuildDir, sizeof gBuildDir, "%s", gProgram);
+    char *slash = strrchr(gBuildDir, '/');
+    if (slash) *slash = '\0';
+    char shelf[600];
+    snprintf(shelf, sizeof shelf, "%s/modules/loaded", gBuildDir);
+    char modules[600];
+    snprintf(modules, sizeof modules, "%s/modules", gBuildDir);
+    if (!PlatformMakeFolder(modules) || !ShelfOpen(&gShelf, shelf)) {
+        fprintf(stderr, "skin_picker: --live cannot make the folder '%s' for the modules it loads\n", shelf);
+        return nullptr;
+    }
+
+    memcpy(gTable, fns, sizeof gTable);
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        char dir[600];
+        snprintf(dir, sizeof dir, "%s/src/skins/%s", gRoot, kFamilies[s].folder);
+        WatchFolderStart(&gFolders[s], dir);
+    }
+    char kit[600];
+    snprintf(kit, sizeof kit, "%s/src/draw", gRoot);
+    WatchFolderStart(&gKit, kit);
+    WatchFileStart(&gNames, "skin_data.txt");
+    gThread = std::thread(BuildThread);
+    return gTable;
+}
+
+// The marker for the families of `mask`: "building Midas", "building Midas, Ascendant".
+static void MakeMarker(unsigned mask) {
+    gMarker[0] = '\0';
+    if (!mask) return;
+    size_t n = (size_t)snprintf(gMarker, sizeof gMarker, "building");
+    const char *sep = " ";
+    for (int s = 0; s < SKIN_COUNT && n < sizeof gMarker; s++) {
+        if (!(mask & (1u << s))) continue;
+        n += (size_t)snprintf(gMarker + n, sizeof gMarker - n, "%s%s", sep, kFamilies[s].title);
+        sep = ", ";
+    }
+}
+
+// One line on stderr for each module swapped in; after an edit, how long after the save it came, and what took
+// the time.
+static void SaySwapped(const Handover &h, int s) {
+    if (h.savedNs[s] == 0) {
+        fprintf(stderr, "skin_picker: live: %s drawn from its module\n", kFamilies[s].title);
+        return;
+    }
+    const long long now = (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    fprintf(stderr,
+            "skin_picker: live: %s swapped in %.2f s after the save (build %.2f s, check %.2f s; %.0f frames a "
+            "second meanwhile)\n",
+            kFamilies[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s], gBuildFps);
+}
+
+// Loads and swaps in the checked copies, and says what failed.
+static void TakeHandover(const Handover &h) {
+    char failure[400] = "";
+    if (h.buildFailed) snprintf(failure, sizeof failure, "build failed: %s", h.buildError);
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        if (h.checkFailed[s]) {
+            const int v = h.checkSlot[s];
+            const char *label = v >= 0 && v < VARIANT_SLOTS ? varMeta[s][v].label : "";
+            char text[400];
+            CheckFailureText(kFamilies[s].title, h.check[s], v, label, h.checkReason[s], CHECK_SECONDS, text,
+                             sizeof text);
+            fprintf(stderr, "skin_picker: %s\n", text);
+            if (!failure[0]) snprintf(failure, sizeof failure, "%s", text);
+        }
+        if (!h.copy[s][0]) continue;
+        void *handle;
+        const SkinDrawFn *row;
+        char why[300];
+        if (ModuleLoad(h.copy[s], &handle, &row, why, sizeof why)) {
+            ShelfSwap(&gShelf, s, handle, h.copy[s], row, gTable);
+            SaySwapped(h, s);
+            continue;
+        }
+        PlatformRemoveFile(h.copy[s]);
+        fprintf(stderr, "skin_picker: %s's new module cannot be loaded: %s\n", kFamilies[s].title, why);
+        if (!failure[0])
+            snprintf(failure, sizeof failure, "%s: the new module cannot be loaded: %s; the old drawings stay",
+                     kFamilies[s].title, why);
+    }
+    totalVariants = CountVariants(gTable);
+    if (failure[0]) snprintf(gBanner, sizeof gBanner, "%s", failure);
+    else if (h.buildSucceeded) gBanner[0] = '\0';
+}
+
+void LiveStep() {
+    if (gNamesChanged.exchange(false)) {
+        memset(skinMeta, 0, sizeof skinMeta);
+        memset(varMeta, 0, sizeof varMeta);
+        LoadSkinData();
+    }
+    const unsigned building = gBuilding;
+    if (building != gMarkerFor) {
+        MakeMarker(building);
+        if (building && !gMarkerFor) gBuildStart = Seconds(), gBuildFrames = 0;
+        if (!building && gMarkerFor && Seconds() > gBuildStart) gBuildFps = gBuildFrames / (Seconds() - gBuildStart);
+        gMarkerFor = building;
+    }
+    if (building) gBuildFrames++;
+    std::unique_lock<std::mutex> hold(gLock, std::try_to_lock);
+    if (!hold.owns_lock() || !gOut.waiting) return;
+    static Handover h;
+    h = gOut;
+    gOut.waiting = false;
+    hold.unlock();
+    TakeHandover(h);
+}
+
+const char *LiveMarker() { return gMarker; }
+const char *LiveBanner() { return gBanner; }
+
+void StopLive() {
+    gStop = true;
+    for (const LoadedModule &m : gShelf.loaded)  // still loaded; the files are not needed any more
+        if (m.copy[0]) PlatformRemoveFile(m.copy);
+    if (gThread.joinable()) gThread.detach();
+}

@@ -1,0 +1,31 @@
+// Live designs: the picker draws each family from its module of the live build, rebuilds a family in the
+// background when its sources, the kit or its row change, checks the new module in a process of its own, and swaps
+// it in between two frames. The frame loop sees only the table it draws from and two texts for the title band.
+#pragma once
+
+#include "catalogue/catalogue.h"
+
+// Starts live designs for the project in the working directory (its root, with src/ and skin_data.txt) and the
+// live build this program was built in (its folder, with modules/). Returns the table for the picker to show: the
+// program's own drawings until each family's module has passed its check and taken their place. Null, after one
+// line on stderr, when this program cannot load modules or the working directory is not the project's root.
+const SkinDrawFn (*StartLive())[VARIANT_SLOTS];
+
+// Once a frame, before it is drawn: swaps in the modules that passed their check, reads the names file again when
+// it changed, and brings the band's texts up to date. Never waits for a build.
+void LiveStep();
+
+// The title band's texts, empty when there is nothing to say: which families are building, and the last failure
+// (the compiler's first error, or a module that failed its check) until the next build that succeeds.
+const char *LiveMarker();
+const char *LiveBanner();
+
+// Stops watching. A build under way finishes on its own.
+void StopLive();
+
+// The check a new module passes before it is swapped in, run by the picker as `skin_picker --check-module -`:
+// opens a hidden window, says "check: ready", then for each module path read from stdin, one a line, loads it and
+// draws every variant of its row at a few moments and sizes, saying "check: slot N" before each, then "check: ok"
+// (or "check: failed: <why>" when it cannot be loaded). With a path instead of "-" it checks that one module.
+// A drawing that crashes or hangs ends it the way the drawing does. 0 when every module was drawn, else 3.
+int CheckFamilyModule(const char *path);

@@ -1,0 +1,135 @@
+#include "live/live_report.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+// ---------------------------------------------------------------------------------------------------------
+// Build output
+// ---------------------------------------------------------------------------------------------------------
+
+static bool IsDigits(const char *b, const char *e) {
+    if (b >= e) return false;
+    for (const char *p = b; p < e; p++)
+        if (*p < '0' || *p > '9') return false;
+    return true;
+}
+
+// `file` as the user knows it: made absolute from `buildDir` when relative, "." and ".." taken out, then relative
+// to `root` when inside it.
+static void ShownPath(const char *file, size_t n, const char *root, const char *buildDir, char *out, size_t cap) {
+    char joined[1024];
+    if (file[0] == '/') snprintf(joined, sizeof joined, "%.*s", (int)n, file);
+    else snprintf(joined, sizeof joined, "%s/%.*s", buildDir, (int)n, file);
+    char clean[1024] = "";  // segment by segment
+    size_t len = 0;
+    for (char *seg = strtok(joined, "/"); seg; seg = strtok(nullptr, "/")) {
+        if (strcmp(seg, ".") == 0) continue;
+        if (strcmp(seg, "..") == 0) {
+            while (len > 0 && clean[len - 1] != '/') len--;
+            if (len > 0) len--;
+            clean[len] = '\0';
+            continue;
+        }
+        len += (size_t)snprintf(clean + len, sizeof clean - len, "/%s", seg);
+        if (len >= sizeof clean) len = sizeof clean - 1;
+    }
+    const size_t r = strlen(root);
+    if (r > 0 && len > r + 1 && strncmp(clean, root, r) == 0 && clean[r] == '/') snprintf(out, cap, "%s", clean + r + 1);
+    else snprintf(out, cap, "%s", clean);
+}
+
+// One line [b, e) as "file:line: message" when it is a compiler's error line.
+static bool CompilerError(const char *b, const char *e, const char *root, const char *buildDir, char *out,
+                          size_t cap) {
+    static const char *const kMarks[] = {": error: ", ": fatal error: "};
+    for (const char *mark : kMarks) {
+        const char *m = strstr(b, mark);
+        if (!m || m >= e) continue;
+        // "file:line:column" or "file:line" before the mark
+        const char *where = b, *whereEnd = m;
+        const char *c2 = whereEnd;
+        while (c2 > where && c2[-1] != ':') c2--;
+        if (c2 > where && IsDigits(c2, whereEnd)) {
+            const char *c1 = c2 - 1;
+            const char *c0 = c1;
+            while (c0 > where && c0[-1] != ':') c0--;
+            if (c0 > where && IsDigits(c0, c1)) whereEnd = c1;  // the column goes
+        }
+        const char *lineNo = whereEnd;  // ":line"
+        while (lineNo > where && lineNo[-1] != ':') lineNo--;
+        if (lineNo == where) lineNo = whereEnd + 1;  // no line number: the whole is a name
+        char file[512];
+        ShownPath(where, (size_t)(lineNo - 1 - where), root, buildDir, file, sizeof file);
+        const char *msg = m + strlen(mark);
+        snprintf(out, cap, "%s%.*s: %.*s", file, (int)(whereEnd - (lineNo - 1)), lineNo - 1, (int)(e - msg), msg);
+        return true;
+    }
+    const char *u = strstr(b, "undefined reference to");
+    if (u && u < e) {
+        snprintf(out, cap, "%.*s", (int)(e - u), u);
+        return true;
+    }
+    return false;
+}
+
+// The compiler's typographic quotes (in a UTF-8 locale) as plain ones, which the window's font has.
+static void PlainQuotes(char *s) {
+    char *w = s;
+    for (const char *r = s; *r;) {
+        if ((unsigned char)r[0] == 0xE2 && (unsigned char)r[1] == 0x80 &&
+            ((unsigned char)r[2] == 0x98 || (unsigned char)r[2] == 0x99)) {
+            *w++ = '\'';
+            r += 3;
+        } else if ((unsigned char)r[0] == 0xE2 && (unsigned char)r[1] == 0x80 &&
+                   ((unsigned char)r[2] == 0x9C || (unsigned char)r[2] == 0x9D)) {
+            *w++ = '"';
+            r += 3;
+        } else {
+            *w++ = *r++;
+        }
+    }
+    *w = '\0';
+}
+
+bool FirstBuildError(const char *output, const char *root, const char *buildDir, char *out, size_t cap) {
+    if (cap > 0) out[0] = '\0';
+    for (const char *b = output; *b;) {
+        const char *e = strchr(b, '\n');
+        if (!e) e = b + strlen(b);
+        char line[1024];  // one line alone, so the searches stop at its end
+        snprintf(line, sizeof line, "%.*s", (int)(e - b), b);
+        PlainQuotes(line);
+        if (CompilerError(line, line + strlen(line), root, buildDir, out, cap)) return true;
+        b = *e ? e + 1 : e;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The check
+// ---------------------------------------------------------------------------------------------------------
+
+void CheckFailureText(const char *family, ChildResult r, int slot, const char *label, const char *reason,
+                      double seconds, char *out, size_t cap) {
+    char where[48] = "";
+    if (slot >= 0 && label[0]) snprintf(where, sizeof where, " in slot %d (%s)", slot, label);
+    else if (slot >= 0) snprintf(where, sizeof where, " in slot %d", slot);
+    switch (r.end) {
+    case CHILD_SIGNALLED:
+        snprintf(out, cap, "%s: the new drawings crashed (signal %d)%s; the old drawings stay", family, r.code,
+                 where);
+        return;
+    case CHILD_TIMED_OUT:
+        snprintf(out, cap, "%s: the new drawings took too long (over %.0f s)%s; the old drawings stay", family,
+                 seconds, where);
+        return;
+    case CHILD_EXITED:
+        snprintf(out, cap, "%s: the new module failed its check%s: %s; the old drawings stay", family, where,
+                 reason[0] ? reason : "no reason given");
+        return;
+    case CHILD_NOT_STARTED: break;
+    }
+    snprintf(out, cap, "%s: the new module could not be checked (the check did not start); the old drawings stay",
+             family);
+}

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Live designs in a copy of the project with its own live build: --live starts, a reject before any edit, a colour
+# changed in a family's source shows in its preview with the log and the scroll kept, a syntax error shows the
+# banner and leaves the old drawing animating, the fix takes the banner away, a null write in one variant is caught
+# by the check, a new variant in an empty slot shows, and a label changed in skin_data.txt shows. The picker's own
+# timing lines (save to swap) are printed at the end.
+# Arguments: the picker executable (only its build's settings are read), the source tree.
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+SRC=$(cd "$2" && pwd)
+shot_dir=${E2E_SHOTS:-}
+
+# 0. The ordinary program has no modules to load: it says where to get them and ends.
+mkdir -p "$WORK/plain"
+said=$(cd "$WORK/plain" && "$EXE" --live 2>&1 >/dev/null); status=$?
+if [ "$status" = 1 ] && grep -q "^skin_picker: --live needs the live build.*make live" <<<"$said"; then
+    pass "the ordinary build's --live points to make live"
+else fail "the ordinary build's --live: status $status, said: $said"; fi
+
+if grep -q '^PICKER_SANITIZE:BOOL=ON' "$(dirname "$EXE")/CMakeCache.txt" 2>/dev/null; then
+    echo "note: the live build this test makes is the same in every suite; it runs in the plain one only"; exit 0
+fi
+command -v ninja >/dev/null || { fail "ninja is missing (scripts/setup.sh --test installs it)"; finish; }
+
+# 1. The project copied, the live build prepared as make live does.
+P="$WORK/project"
+mkdir -p "$P"
+cp -r "$SRC/CMakeLists.txt" "$SRC/cmake" "$SRC/src" "$SRC/skin_data.txt" "$P/"
+[ -e "$SRC/.deps" ] && ln -s "$(readlink -f "$SRC/.deps")" "$P/.deps"
+t0=$(date +%s)
+if ! { cmake -S "$P" -B "$P/build-live" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_LIVE=ON \
+         -DPICKER_BUILD_TESTS=OFF >/dev/null && cmake --build "$P/build-live" -j 2 >"$WORK/build.log" 2>&1; }; then
+    cat "$WORK/build.log"; fail "the live build"; finish
+fi
+echo "note: the live build took $(($(date +%s) - t0)) s"
+EXE="$P/build-live/skin_picker"
+printf '#!/bin/sh\nexec "$1" --live\n' >"$WORK/live"; chmod +x "$WORK/live"
+
+shot() { import -window root "$WORK/$1.png"; [ -n "$shot_dir" ] && cp "$WORK/$1.png" "$shot_dir/live-$1.png"; }
+# Number of pixels that differ between two screenshots in the area $3 (WxH+X+Y).
+differ() {
+    convert "$WORK/$1.png" -crop "$3" +repage "$WORK/a.png"
+    convert "$WORK/$2.png" -crop "$3" +repage "$WORK/b.png"
+    compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1 | sed 's/ .*//'
+}
+# Builds on a busy machine may take long: the waits below are generous, and the picker's own lines tell the times.
+# Waits up to $2 seconds for the picker's output to hold the text $1 at least $3 times (default once).
+wait_log() {
+    for _ in $(seq $(($2 * 10))); do [ "$(grep -c -- "$1" "$P/out.log")" -ge "${3:-1}" ] && return 0; sleep 0.1; done
+    return 1
+}
+# Waits up to $4 seconds (default 10) for pixel ($1, $2) to be $3 ("r,g,b"); the colour seen last in SEEN.
+wait_pixel() {
+    local end=$((SECONDS + ${4:-10}))
+    while :; do SEEN=$(pixel "$1" "$2"); [ "$SEEN" = "$3" ] && return 0; [ $SECONDS -ge $end ] && return 1; sleep 0.3; done
+}
+SWAPS=0
+wait_swap() {  # the next swap of Chronovore's module
+    SWAPS=$((SWAPS + 1))
+    wait_log "Chronovore swapped in" 240 "$SWAPS"
+}
+CHRONO="$P/src/skins/chronovore/chronovore.cpp"
+CAP='DrawCircleV({cx, cy}, 0.07f \* r, {255, 235, 180, 255});'
+cap_colour() { sed -i "s/DrawCircleV({cx, cy}, 0.07f \* r, {[0-9, ]*});/DrawCircleV({cx, cy}, 0.07f * r, {$1, 255});/" "$CHRONO"; }
+grep -q "$CAP" "$CHRONO" || { fail "Chronovore_V1's centre cap is not where this test looks for it"; finish; }
+
+start_x
+START_WAIT=60 start_app "$P" "$WORK/live"
+if wait_log "drawn from its module" 240 6; then pass "--live starts and draws every family from its module"
+else fail "--live did not load the modules"; cat "$P/out.log"; finish; fi
+
+# 2. A reject before any edit (Chronovore slot 3, the fourth preview), then one wheel unit down: the first row of
+# previews at y = 72, Chronovore_V1's centre cap at (367, 72).
+click_at 1312 122
+cp "$P/bad_skins.txt" "$WORK/log.before"
+grep -q '^0 3  Chronovore ' "$WORK/log.before" && pass "a reject in live mode is logged" || fail "the reject"
+wheel_down 1
+SEEN=$(pixel 367 72)
+[ "$SEEN" = "255,235,180" ] && pass "the cap before any edit" || fail "the cap before any edit is $SEEN"
+
+# 3. One colour changed, three times over: the preview shows each, the scroll and the log as they were.
+n=0
+for colour in "10, 250, 10" "250, 10, 250" "10, 250, 10"; do
+    n=$((n + 1))
+    cap_colour "$colour"
+    if wait_swap && wait_pixel 367 72 "${colour//, /,}"; then pass "edit $n: the preview shows {$colour}"
+    else fail "edit $n: the cap shows $SEEN, not {$colour}"; cat "$P/out.log"; fi
+done
+cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is unchanged by the swaps" || fail "the log changed"
+
+# 4. A syntax error: the banner, the compiler's message on stderr, the old drawing still animating.
+cp "$CHRONO" "$WORK/chronovore.good"
+sed -i 's/^void Chronovore_V2(/int broken = ;\nvoid Chronovore_V2(/' "$CHRONO"
+if wait_log "the live build failed" 240 && grep -q "chronovore.cpp:[0-9]*:[0-9]*: error:" "$P/out.log"; then
+    pass "a syntax error: the compiler's message on stderr"
+else fail "a syntax error: no compiler message on stderr"; fi
+sleep 1
+shot broken1; sleep 0.5; shot broken2
+banner=$(pixel 300 8)
+IFS=, read -r br bg bb <<<"$banner"
+[ "$br" -ge 100 ] && [ "$bg" -le 60 ] && pass "the banner shows ($banner)" || fail "no banner: ($banner)"
+[ "$(differ broken1 broken2 100x100+317+22)" -gt 0 ] && pass "the old drawing still animates" \
+    || fail "the clock stood still while the banner showed"
+[ "$(pixel 367 72)" = "10,250,10" ] && pass "the old drawing stays" || fail "the old drawing went"
+
+# 5. Fixed, with a new colour: the banner goes, the drawing updates.
+cp "$WORK/chronovore.good" "$CHRONO"; cap_colour "250, 250, 10"
+wait_swap && wait_pixel 367 72 "250,250,10" && pass "fixed: the drawing updates" || fail "fixed: the cap is $SEEN"
+sleep 0.5
+banner=$(pixel 300 8)
+IFS=, read -r br bg bb <<<"$banner"
+[ "$br" -lt 60 ] && pass "fixed: the banner is gone ($banner)" || fail "fixed: the banner stays ($banner)"
+
+# 6. A null write in Chronovore_V2: the check catches it, the picker goes on with the old drawings.
+sed -i 's/^void Chronovore_V2(float cx, float cy, float r, float t) {/&\n    *(volatile int *)(unsigned long)(r < 0.0f) = 1;/' "$CHRONO"
+if wait_log "Chronovore: the new drawings crashed (signal [0-9]*) in slot 1 (Sands)" 240; then
+    pass "a null write: the check fails and says where"
+else fail "a null write: no failed check"; fi
+sleep 1
+app_alive && pass "the picker keeps running" || fail "the picker died"
+[ "$(pixel 367 72)" = "250,250,10" ] && pass "the old drawings stay" || fail "the drawings changed"
+banner=$(pixel 300 8)
+IFS=, read -r br bg bb <<<"$banner"
+[ "$br" -ge 100 ] && [ "$bg" -le 60 ] && pass "the banner says so ($banner)" || fail "no banner: ($banner)"
+cp "$WORK/chronovore.good" "$CHRONO"; cap_colour "250, 250, 10"
+wait_swap || fail "the module without the null write was not swapped in"
+
+# 7. A new variant in the empty slot 8: it shows as the seventh kept preview, and the counter's total changes.
+shot before_new
+cat >>"$CHRONO" <<'CPP'
+
+// A plain teal disc.
+void Chronovore_V9(float cx, float cy, float r, float t) {
+    DrawCircleV({cx, cy}, 0.8f * r, {20, 200, 220, 255 - (int)(0.0f * t)});
+}
+CPP
+sed -i 's/^void Chronovore_V8(float cx, float cy, float r, float t);/&\nvoid Chronovore_V9(float cx, float cy, float r, float t);/; s/Chronovore_V8$/Chronovore_V8, Chronovore_V9/' \
+    "$P/src/skins/chronovore/chronovore.h"
+grep -q "Chronovore_V8, Chronovore_V9" "$P/src/skins/chronovore/chronovore.h" || fail "the row did not take the new slot"
+if wait_pixel 1312 172 "20,200,220" 240; then pass "a new variant in slot 8 shows"; else fail "slot 8 shows $SEEN"; fi
+shot after_new
+[ "$(differ before_new after_new 120x16+40+28)" -gt 0 ] && pass "the counter changed" || fail "the counter stayed"
+
+# 8. A label changed in skin_data.txt, no build.
+sed -i 's/^VARIANT|0|0|Clock|/VARIANT|0|0|Tick|/' "$P/skin_data.txt"
+relabelled=0
+for _ in $(seq 20); do
+    shot relabel
+    [ "$(differ after_new relabel 100x14+317+122)" -gt 0 ] && { relabelled=1; break; }
+    sleep 0.5
+done
+[ "$relabelled" = 1 ] && pass "the label changed" || fail "the label stayed"
+cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is as it was after the reject" || fail "the log changed"
+
+echo "== save to swap (the picker's own lines; the next frame follows within one frame)"
+grep "swapped in" "$P/out.log"
+grep "swapped in" "$P/out.log" | sed -E 's/.* in ([0-9.]+) s after.*/\1/' | sort -n |
+    awk '{a[NR] = $1} END {if (NR) print "median " a[int((NR + 1) / 2)] " s of " NR " swaps"}'
+[ "$FAILS" -ne 0 ] && cat "$P/out.log"
+finish
