@@ -8,7 +8,7 @@ if(NOT EXISTS ${WEB_RAYLIB})
   message(FATAL_ERROR "no raylib for the browser in .deps/prefix-web: run scripts/setup.sh --web")
 endif()
 
-add_executable(skin_picker src/app/main_web.cpp src/picker/tap_latch_window.cpp)
+add_executable(skin_picker src/app/main_web.cpp src/picker/latch_window.cpp)
 target_link_libraries(skin_picker PRIVATE picker_window ${WEB_RAYLIB})
 # The page starts the program itself (callMain) once it holds the log's lock and has read the stored picks;
 # the log's directory is kept with IDBFS; the names file is fetched beside the program and put in the root.

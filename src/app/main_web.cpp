@@ -11,7 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
 #include "picker/picker.h"
-#include "picker/tap_latch.h"
+#include "picker/latches.h"
 #include "picker/view.h"
 #include "platform/allocator.h"
 #include "platform/platform.h"
@@ -92,7 +92,7 @@ int main() {
         PlatformTellUser("Skin Design Picker", "skin_picker: this browser could not start WebGL for the picture");
         return 1;
     }
-    InstallTapLatch();
+    InstallLatches();
     InitPicker(&st, fns);
     emscripten_set_main_loop_arg(Frame, &st, 0, 1);
     return 0;
