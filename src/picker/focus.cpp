@@ -9,6 +9,7 @@
 constexpr Color kFocusRing = {250, 215, 120, 255};
 constexpr int RING_GAP = 3;    // between the item's disc and the ring
 constexpr int RING_WIDTH = 3;
+constexpr float LABEL_GAP = 40.0f;  // degrees either side of straight down left open for the label
 
 // ---------------------------------------------------------------------------------------------------------
 // The items in reading order
@@ -265,5 +266,6 @@ void PaintFocusRing(const Focus *f, const Compare *c) {
         centre = {cells[m].cx, cells[m].cy};
         radius = (float)(cells[m].disc + RING_GAP + RING_WIDTH);
     }
-    DrawRing(centre, radius - (float)RING_WIDTH, radius, 0.0f, 360.0f, 64, kFocusRing);
+    // Open at the bottom, where the label is.
+    DrawRing(centre, radius - (float)RING_WIDTH, radius, 90.0f + LABEL_GAP, 450.0f - LABEL_GAP, 64, kFocusRing);
 }

@@ -75,6 +75,7 @@ int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[S
 // Undo or redo changed variant [skin][slot]: the focus goes to it.
 void FocusOn(Focus *f, int skin, int slot);
 
-// The ring, while it shows: thick and amber outside the item's disc, unlike the thin hover outline on it.
+// The ring, while it shows: thick and amber outside the item's disc (open under it, where the label is), unlike the
+// thin hover outline on the disc.
 // `c`: the compare set, whose view may have closed since the ring was placed.
 void PaintFocusRing(const Focus *f, const Compare *c);
