@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Culling from the keyboard in the real window, the pointer never moving: Tab shows the focus ring on the first
-# preview, X eight times culls the whole first family with the log after each, the focus moves on to the next family;
-# at the end of the previews X leaves the focus on the new last one; Tab goes on to the chips and U restores.
+# Culling from the keyboard in the real window: Tab shows the focus ring on the first preview and X eight times culls
+# the whole first family with the log after each, the pointer never moving, the focus moving on to the next family;
+# at the end of the previews X leaves the focus on the new last one; Tab goes on to the chips and U restores; after a
+# pointer move X acts under the pointer again.
 # Arguments: the picker executable, the source tree.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -48,18 +49,22 @@ shot family
 amber family 367 256 && pass "the focus moved on to the next family's first preview" \
     || fail "no ring on the next family's first preview: $(png_pixel "$WORK/family.png" 367 256)"
 
-# 3. The end of the previews: 50 Tabs from the second family's first reach the last preview; X there leaves the
-#    focus on the new last one, which the next X rejects.
-args=(); for _ in $(seq 50); do args+=(Tab); done
-key "${args[@]}"
+[ "$(xdotool getmouselocation --shell | sed -n 's/^X=//p')" = 60 ] && pass "the pointer never moved" \
+    || fail "the pointer moved"
+
+# 3. The end of the previews. End, then Tab with the pointer over the last preview (Ascendant's ninth, alone on its
+#    family's third row: the content is 2232 tall with the first family empty and one row of chips, so at the
+#    bottom it is at content y 1686 + 266 - 1392 on screen). X rejects it and the focus rests on the new last one,
+#    which the next X rejects although the pointer has not moved off the empty place.
+key End
+xdotool mousemove 367 560; sleep 0.3
+key Tab
 key x
 want="${want}5 8,"
-entries_are "X on the last preview rejects it" "$want"
+entries_are "X on the focused last preview rejects it" "$want"
 key x
 entries_are "and the focus rests on the new last one" "${want%5 8,}5 7,5 8,"
 shot end
-[ "$(xdotool getmouselocation --shell | sed -n 's/^X=//p')" = 60 ] && pass "the pointer never moved" \
-    || fail "the pointer moved"
 
 # 4. Tab on to the chips: the first chip (0 0); U restores it and the focus moves to the chip in its place (0 1).
 key Tab
