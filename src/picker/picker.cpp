@@ -7,6 +7,7 @@
 #include "catalogue/rejection_log.h"
 #include "draw/look.h"
 #include "picker/compare.h"
+#include "picker/focus.h"
 #include "picker/help.h"
 #include "picker/idle.h"
 #include "picker/keys.h"
@@ -94,6 +95,12 @@ static void Decide(PickerState *st, int s, int v, bool rejected) {
     SetFlag(s, v, rejected);
     HistoryRecord(&st->history, s, v, rejected);
     st->decisions++;
+}
+
+// An undo or redo: the flag set back or again, and the focus taken to the variant it changed.
+static void Revert(PickerState *st, int s, int v, bool rejected) {
+    SetFlag(s, v, rejected);
+    FocusOn(&st->focus, s, v);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -288,9 +295,9 @@ static unsigned TakeKeys(PickerState *st, bool *click, double now) {
 
     Step step;
     if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step))
-        SetFlag(step.skin, step.slot, !step.rejected);
+        Revert(st, step.skin, step.slot, !step.rejected);
     if ((keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step))
-        SetFlag(step.skin, step.slot, step.rejected);
+        Revert(st, step.skin, step.slot, step.rejected);
     if (keys & ActionBit(Action::Pause)) ClockTogglePause(&st->clock, now);
     if (keys & ActionBit(Action::StepBack)) ClockStep(&st->clock, -1.0 / 60.0);
     if (keys & ActionBit(Action::StepForward)) ClockStep(&st->clock, 1.0 / 60.0);
@@ -365,6 +372,7 @@ void PickerFrame(PickerState *st) {
     fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
     st->hoverText[0] = '\0';
     st->hoverSkin = st->hoverSlot = -1;
+    FocusInput(&st->focus, keys, fr.click, &fr.mouse, &st->compare);  // the ring shows: keys act where it is
     const bool comparing = CompareFirst(st, &fr, keys);
     const unsigned decisionsBefore = st->decisions;
 
@@ -376,6 +384,7 @@ void PickerFrame(PickerState *st) {
         st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
     }
     if (st->dragging) fr.pointerInBand = false;  // a held thumb: nothing else reacts to the pointer
+    if (!comparing) st->scrollY = FocusGrid(&st->focus, keys, L, st->table, st->scrollY, &fr.mouse, &fr.pointerInBand);
 
     BeginDrawing();
     ClearBackground(kBackground);
@@ -390,6 +399,7 @@ void PickerFrame(PickerState *st) {
 
     if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, fr.mouse);
     else PaintGrid(fr, L);
+    PaintFocusRing(&st->focus, &st->compare);
     PaintOverlays(st, fr.t);
     EndView();
     CompareAfter(st, fr, now);

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "picker/anim_clock.h"
 #include "picker/compare.h"
+#include "picker/focus.h"
 #include "picker/history.h"
 #include "picker/screen.h"
 #include "raylib.h"
@@ -45,6 +46,7 @@ struct PickerState {
     bool dragging;                             // the scrollbar thumb is held
     int dragGrab;                              // where on the thumb it was taken, from its top
     Compare compare;                           // the compare set (C) and its view (Enter)
+    Focus focus;                               // the keyboard's focus (Tab) and whether its ring shows
     unsigned decisions;                        // rejects and restores made by click or key so far
     const char *bandMarker;                    // live designs: which families are building; null otherwise
     const char *bandBanner;                    // live designs: the last build's or check's failure; null otherwise

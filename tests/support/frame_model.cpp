@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -74,6 +75,11 @@ struct Model {
     int scrollY = 0;        // as the last frame left it (the frame's own, checked against the range)
     bool dragging = false;  // the frame's own, checked against when a drag may start and go on
     bool leftDown = false;
+    bool ringAllowed = false;  // a Tab came since the pointer last moved or clicked: the focus ring may show
+    bool gridPlaced = false;   // a Tab in the grid placed its focus
+    int member = 0;            // the compare view's focused member
+    bool viewSeen = false;     // the view was open at the last frame's start
+    int lastX = -1, lastY = -1;
 };
 
 // Where things are for a set: sections of four previews a row, a rejected section of eight chips a row.
@@ -277,6 +283,27 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     Feed(in, latched, m.leftDown);
     m.leftDown = Input().leftDown;
 
+    // The frame itself, first: where its focus ring shows decides which item the keys act on.
+    ClearCalls();
+    PickerFrame(st);
+    const std::vector<Call> &calls = Calls();
+    int rings = 0, outlines = 0;
+    Vector2 ring = {0, 0}, outline = {0, 0};
+    float ringR = 0.0f;
+    for (const Call &c : calls) {
+        if (c.op == Op::Ring && c.ncol == 1 && c.col[0].r == 250 && c.col[0].g == 215 && c.col[0].b == 120) {
+            rings++;
+            ring = {c.f[0], c.f[1]};
+            ringR = c.f[3];
+        }
+        const bool hoverColour = c.ncol == 1 && c.col[0].a == 220 &&
+                                 ((c.col[0].r == 255 && c.col[0].g == 90) || (c.col[0].r == 120 && c.col[0].g == 255));
+        if (c.op == Op::CircleLines && hoverColour) {
+            outlines++;
+            outline = {c.f[0], c.f[1]};
+        }
+    }
+
     // 1. Keys and the overlays they open and close, undo and redo: before anything is laid out.
     const bool space = in.held & HELD_SPACE;
     bool click = in.click == PRESS || (in.click == TAP && latched);
@@ -286,6 +313,8 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     bool wrote = false;
     if (m.overlay == Overlay::Loupe && !space) m.overlay = Overlay::None;
     const bool swallowed = m.overlay == Overlay::Help;
+    bool tabbed = false;
+    int changedSkin = -1, changedSlot = -1;  // the variant undo or redo changed last
     if (swallowed) {
         if (anyKey || click || in.click == RIGHT) m.overlay = Overlay::None;
         click = false;
@@ -296,6 +325,7 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
             m.undo.pop_back();
             m.rejected[c.skin][c.slot] = !c.rejected;
             m.redo.push_back(c);
+            changedSkin = c.skin, changedSlot = c.slot;
             wrote = true;
         }
         if ((actions & ActionBit(Action::Redo)) && !m.redo.empty()) {
@@ -303,15 +333,55 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
             m.redo.pop_back();
             m.rejected[c.skin][c.slot] = c.rejected;
             m.undo.push_back(c);
+            changedSkin = c.skin, changedSlot = c.slot;
             wrote = true;
         }
         if (actions & ActionBit(Action::Pause)) m.paused = !m.paused;
+        tabbed = (actions & (ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious))) != 0;
         if (actions & ActionBit(Action::Help)) {
             m.overlay = Overlay::Help;
             click = false;
         }
         if (m.overlay == Overlay::Loupe) click = false;
     }
+
+    // The pointer moved or a click hides the focus ring; a Tab shows it.
+    const bool moved = in.x != m.lastX || in.y != m.lastY;
+    m.lastX = in.x;
+    m.lastY = in.y;
+    if (moved || click) m.ringAllowed = false;
+    const bool ringWas = m.ringAllowed;
+    const bool viewOpens = !m.compareOpen && (actions & ActionBit(Action::CompareView)) && m.compare.size() >= 2;
+    if (tabbed && !viewOpens) m.ringAllowed = true;  // in the frame the view opens in, neither takes the Tab
+
+    // In the open view Tab shows the ring (on the member under the pointer) or moves it, stopping at the ends; the
+    // member focused first is the first.
+    const bool opened = m.compareOpen && !m.viewSeen;
+    m.viewSeen = m.compareOpen;
+    const bool viewRing = m.compareOpen && m.ringAllowed;
+    CompareCell cells[COMPARE_MAX];
+    CompareCells((int)m.compare.size(), cells);
+    if (m.compareOpen) {
+        if (opened) m.member = 0;
+        const int step = ((actions & ActionBit(Action::FocusNext)) ? 1 : 0) -
+                         ((actions & ActionBit(Action::FocusPrevious)) ? 1 : 0);
+        if (tabbed && !ringWas && MemberAt(m, in.x, in.y) >= 0) m.member = MemberAt(m, in.x, in.y);
+        else if (tabbed && ringWas) m.member += step;
+        m.member = std::max(0, std::min(m.member, (int)m.compare.size() - 1));
+    }
+
+    // One active item: at most one ring, inside the band, shown only after a Tab that no pointer use followed, and
+    // the hover outline only on its item while it shows.
+    if (rings > 1) return std::to_string(rings) + " focus rings";
+    if (outlines > 1) return std::to_string(outlines) + " hover outlines";
+    if (rings == 1 && outlines == 1 && (outline.x != ring.x || outline.y != ring.y))
+        return "the ring and the hover outline on two items";
+    if (rings == 1 && !m.ringAllowed) return "a focus ring with no Tab since the pointer moved";
+    if (rings == 1 && (ring.y - ringR < 56 || ring.y + ringR > 860)) return "the focus ring outside the band";
+    const bool focused = rings == 1;  // the keys act on the ring's item
+    const int ax = focused ? (int)ring.x : in.x, ay = focused ? (int)ring.y : in.y;
+    const int vx = viewRing ? (int)cells[m.member].cx : in.x;  // the same in the view
+    const int vy = viewRing ? (int)cells[m.member].cy : in.y;
 
     // The compare view's turn, before the grid's: while it is open (or opens or closes now) the grid takes no input.
     const double now = Input().time;
@@ -320,7 +390,7 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         m.compareOpen = viewTakes;
     } else if (actions & (ActionBit(Action::CompareView) | ActionBit(Action::Close))) {
         m.compareOpen = false;
-    } else if (const int at = MemberAt(m, in.x, in.y); at >= 0) {
+    } else if (const int at = MemberAt(m, vx, vy); at >= 0) {
         const int ms = m.compare[at].skin, mv = m.compare[at].slot;
         if (actions & ActionBit(Action::Compare)) {
             m.compare.erase(m.compare.begin() + at);
@@ -342,11 +412,6 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < kFullCatalogueShape[s]; v++) counted += m.rejected[s][v];
 
-    // 2. The frame itself.
-    ClearCalls();
-    PickerFrame(st);
-    const std::vector<Call> &calls = Calls();
-
     // 3. Scrolling: the frame's offset, within the range of the layout it drew; unmoved without scrolling input,
     //    and while the compare view has the frame.
     const int before = m.scrollY;
@@ -360,8 +425,9 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const bool onBar = in.x >= SCROLLBAR_GRAB_X && in.x < 1500 && in.y >= 56 && in.y < 860;
     const bool barTaken = click && p.scrolls && onBar && !viewTakes;  // the scrollbar uses the click up
     if (barTaken) click = false;
-    const bool scrolled = in.wheel != 0 || (in.held & (HELD_UP | HELD_DOWN)) || (actions & paging) || barTaken ||
-                          wasDragging || m.dragging;
+    const bool userScrolled = in.wheel != 0 || (in.held & (HELD_UP | HELD_DOWN)) || (actions & paging) ||
+                              barTaken || wasDragging || m.dragging;
+    const bool scrolled = userScrolled || focused;  // the focus scrolls itself into view
     const int still = before < p.maxScroll ? before : p.maxScroll;
     if (!viewTakes && !scrolled && m.scrollY != still)
         return "scroll moved from " + std::to_string(before) + " to " + std::to_string(m.scrollY) + " with no input";
@@ -371,8 +437,17 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     // 4. The decision under the pointer, with the layout drawn and the offset it was drawn at.
     int s = -1, v = -1;
     bool chip = false;
-    const bool hovered =
-        !viewTakes && in.y >= 56 && in.y < 860 && !m.dragging && Under(p, m.scrollY, in.x, in.y, &s, &v, &chip);
+    const bool hovered = !viewTakes && (focused || (in.y >= 56 && in.y < 860 && !m.dragging)) &&
+                         Under(p, m.scrollY, ax, ay, &s, &v, &chip);
+    if (focused && !viewTakes && !hovered) return "the focus ring on no item";
+    if (tabbed && !viewTakes && !focused) return "Tab showed no focus ring in the grid";
+    if (tabbed && !viewTakes) m.gridPlaced = true;
+    if (!viewTakes && !m.gridPlaced) m.ringAllowed = false;  // a ring of the view's that the grid cannot show
+    if (m.compareOpen && viewTakes && focused && MemberAt(m, (int)ring.x, (int)ring.y) < 0)
+        return "the focus ring on no member";
+    if (m.compareOpen && viewTakes && !viewRing && focused) return "a focus ring in the view with no Tab";
+    if (focused && !viewTakes && changedSkin >= 0 && !tabbed && !userScrolled && (s != changedSkin || v != changedSlot))
+        return "undo or redo left the focus off the variant it changed";
     const unsigned gridKeys = viewTakes ? 0 : actions;
     if (hovered && !chip && (click || (gridKeys & ActionBit(Action::Reject)))) {
         Decide(m, s, v, true);
@@ -490,9 +565,10 @@ std::string RunAgainstModel(const Sequence &seq) {
 Sequence RandomSequence(uint32_t seed, int frames) {
     Dice d(seed);
     const std::vector<int> keys = KeysToPress();
-    // Undo, redo, reject and restore come up more often than the rest.
+    // Undo, redo, reject, restore and the focus come up more often than the rest.
     std::vector<int> weighted = keys;
-    for (int k : {KEY_Z, KEY_Z, KEY_Z, KEY_Y, KEY_X, KEY_X, KEY_U, KEY_U, KEY_END, KEY_C, KEY_C, KEY_C, KEY_ENTER})
+    for (int k : {KEY_Z, KEY_Z, KEY_Z, KEY_Y, KEY_X, KEY_X, KEY_U, KEY_U, KEY_END, KEY_C, KEY_C, KEY_C, KEY_ENTER,
+                  KEY_TAB, KEY_TAB, KEY_TAB})
         weighted.push_back(k);
 
     Sequence seq;

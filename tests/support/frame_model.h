@@ -2,7 +2,8 @@
 // held keys, every bound key pressed as raylib sees it, as a chord only the key latch catches, or repeated), run
 // through the real frame on the stand-in, with the model's expectations checked after every frame: the log's
 // bytes, the counter, the scroll within its range, which overlay shows, nothing written while an overlay swallows
-// the input. The random test and the fuzz target both drive it; a failure is shrunk and printed as rows.
+// the input, and the keyboard's focus: at most one active item, the ring inside the band and only after a Tab that
+// no pointer use followed, the keys acting on the ring's item while it shows and on the pointer's otherwise. The random test and the fuzz target both drive it; a failure is shrunk and printed as rows.
 //
 // The model keeps the rejected set, the undo and redo stacks, which overlay is open (help panel, loupe), the compare
 // set and whether its view shows, and the pause. Another overlay joins in frame_model.cpp the way the compare view

@@ -1,0 +1,271 @@
+#include "picker/focus.h"
+
+#include <stdlib.h>
+
+#include "picker/keys.h"
+#include "picker/picker.h"
+#include "picker/screen.h"
+
+constexpr Color kFocusRing = {250, 215, 120, 255};
+constexpr int RING_GAP = 3;    // between the item's disc and the ring
+constexpr int RING_WIDTH = 3;
+constexpr float LABEL_GAP = 40.0f;  // degrees either side of straight down left open for the label
+
+// ---------------------------------------------------------------------------------------------------------
+// The items in reading order
+// ---------------------------------------------------------------------------------------------------------
+
+int FocusItemCount(const Layout &L, bool chip) {
+    if (chip) return L.rejected;
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++) n += L.count[s];
+    return n;
+}
+
+FocusItem FocusItemAt(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], bool chip, int index) {
+    FocusItem it = {-1, -1, 0, 0, 0, 0, 0};
+    if (!chip) {
+        for (int s = 0; s < SKIN_COUNT; s++) {
+            if (index >= L.count[s]) {
+                index -= L.count[s];
+                continue;
+            }
+            it.skin = s;
+            it.slot = L.list[s][index];
+            it.cx = 367 + 315 * (index % 4);
+            it.cy = L.top[s] + 66 + 100 * (index / 4);
+            it.half = 48;
+            it.top = it.cy - it.half - RING_GAP - RING_WIDTH;
+            it.bottom = it.cy + 52 + 12;  // the label under the disc
+            return it;
+        }
+        return it;
+    }
+    int d = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v] || !flags[s][v]) continue;
+            if (d == index) {
+                it.skin = s;
+                it.slot = v;
+                it.cx = ChipColumnX(d % 8);
+                it.cy = L.top[SKIN_COUNT] + 60 + 70 * (d / 8);
+                it.half = 32;
+                it.top = it.cy - it.half - RING_GAP - RING_WIDTH;
+                it.bottom = it.cy + 34 + 11;  // the label under the disc
+                return it;
+            }
+            d++;
+        }
+    return it;
+}
+
+// True when the item lies wholly inside the scroll band at this offset.
+static bool Whole(const FocusItem &it, int scrollY) {
+    return it.top - scrollY >= BAND_TOP && it.bottom - scrollY <= SCREEN_H;
+}
+
+int FocusScrollInto(const FocusItem &item, int scrollY, int maxScroll) {
+    if (item.top - scrollY < BAND_TOP) scrollY = item.top - BAND_TOP;
+    else if (item.bottom - scrollY > SCREEN_H) scrollY = item.bottom - SCREEN_H;
+    if (scrollY > maxScroll) scrollY = maxScroll;
+    if (scrollY < 0) scrollY = 0;
+    return scrollY;
+}
+
+// The index of variant [skin][slot] in the previews or the chips, or -1.
+static int IndexOf(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                   const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], bool chip, int skin, int slot) {
+    const int n = FocusItemCount(L, chip);
+    for (int i = 0; i < n; i++) {
+        const FocusItem it = FocusItemAt(L, table, flags, chip, i);
+        if (it.skin == skin && it.slot == slot) return i;
+    }
+    return -1;
+}
+
+bool FocusResolve(Focus *f, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                  const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+    const int previews = FocusItemCount(L, false), chips = FocusItemCount(L, true);
+    if (previews + chips == 0) {
+        f->placed = f->shown = false;
+        return false;
+    }
+    int at = IndexOf(L, table, flags, f->chip, f->skin, f->slot);
+    if (at < 0 && f->seek && (at = IndexOf(L, table, flags, !f->chip, f->skin, f->slot)) >= 0) f->chip = !f->chip;
+    f->seek = false;
+    if (at >= 0) f->index = at;
+
+    // Gone from its row: the item that took its place, the row's last at its end, the other row when it is empty.
+    if (FocusItemCount(L, f->chip) == 0) {
+        f->index = f->chip ? previews - 1 : 0;
+        f->chip = !f->chip;
+    }
+    const int n = FocusItemCount(L, f->chip);
+    if (f->index >= n) f->index = n - 1;
+    if (f->index < 0) f->index = 0;
+    const FocusItem it = FocusItemAt(L, table, flags, f->chip, f->index);
+    f->skin = it.skin;
+    f->slot = it.slot;
+    return true;
+}
+
+void FocusStep(Focus *f, const Layout &L, int step) {
+    const int previews = FocusItemCount(L, false);
+    const int total = previews + FocusItemCount(L, true);
+    int at = (f->chip ? previews : 0) + f->index + step;
+    if (at >= total) at = total - 1;
+    if (at < 0) at = 0;
+    f->chip = at >= previews;
+    f->index = f->chip ? at - previews : at;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The frame's calls
+// ---------------------------------------------------------------------------------------------------------
+
+// Tab's direction this frame: +1, -1, or 0 for none (or both).
+static int TabStep(unsigned keys) {
+    return ((keys & ActionBit(Action::FocusNext)) ? 1 : 0) - ((keys & ActionBit(Action::FocusPrevious)) ? 1 : 0);
+}
+
+static bool TabPressed(unsigned keys) {
+    return (keys & (ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious))) != 0;
+}
+
+void FocusInput(Focus *f, unsigned keys, bool click, Vector2 *pointer, const Compare *c) {
+    const Vector2 p = *pointer;
+    if (click || (f->pointerSeen && (p.x != f->pointer.x || p.y != f->pointer.y))) f->shown = false;
+    f->pointer = p;
+    f->pointerSeen = true;
+    f->radius = 0.0f;
+    const bool opened = c->open && !f->inView;
+    f->inView = c->open;
+    if (!c->open) return;
+
+    if (opened) f->member = 0;
+    if (TabPressed(keys) && !f->shown) {
+        f->shown = true;
+        const int under = CompareMemberAt(c, p);
+        if (under >= 0) f->member = under;
+    } else if (TabPressed(keys)) {
+        f->member += TabStep(keys);
+    }
+    if (f->member >= c->count) f->member = c->count - 1;
+    if (f->member < 0) f->member = 0;
+    if (!f->shown || c->count == 0) return;
+
+    CompareCell cells[COMPARE_MAX];
+    CompareCells(c->count, cells);
+    const CompareCell &cell = cells[f->member];
+    *pointer = {cell.cx, cell.cy};
+    f->centre = *pointer;
+    f->radius = (float)(cell.disc + RING_GAP + RING_WIDTH);
+    f->ringInView = true;
+}
+
+// The item under the pointer, if any: its row and index.
+static bool UnderPointer(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], int scrollY,
+                         Vector2 p, bool *chip, int *index) {
+    for (int row = 0; row < 2; row++) {
+        const int n = FocusItemCount(L, row == 1);
+        for (int i = 0; i < n; i++) {
+            const FocusItem it = FocusItemAt(L, table, bad, row == 1, i);
+            const float x = (float)(it.cx - it.half), y = (float)(it.cy - scrollY - it.half), w = 2.0f * it.half;
+            if (p.x >= x && p.x < x + w && p.y >= y && p.y < y + w) {
+                *chip = row == 1;
+                *index = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The item wholly in view nearest to content point (x, y), the first in reading order among equals; false when
+// none lies wholly in view.
+static bool NearestInView(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], int scrollY, int x,
+                          int y, bool *chip, int *index) {
+    int best = -1;
+    for (int row = 0; row < 2; row++) {
+        const int n = FocusItemCount(L, row == 1);
+        for (int i = 0; i < n; i++) {
+            const FocusItem it = FocusItemAt(L, table, bad, row == 1, i);
+            if (!Whole(it, scrollY)) continue;
+            const int d = abs(it.cx - x) + abs(it.cy - y);
+            if (best >= 0 && d >= best) continue;
+            best = d;
+            *chip = row == 1;
+            *index = i;
+        }
+    }
+    return best >= 0;
+}
+
+int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+              int scrollY, Vector2 *pointer, bool *pointerInBand) {
+    const bool tab = TabPressed(keys);
+    if (!tab && !f->shown) return scrollY;
+    const bool known = f->placed && FocusResolve(f, L, table, bad);
+    if (!known) f->shown = false;  // it showed in the compare view only, or the grid shows nothing at all
+    if (!tab && !f->shown) return scrollY;
+    const int left = f->scrollY < L.maxScroll ? f->scrollY : L.maxScroll;  // where the focus left the grid
+
+    if (!f->shown) {
+        // On the item under the pointer, else where it was, else the first wholly in view (the nearest to the
+        // content's top left corner), else the first of all.
+        const int previews = FocusItemCount(L, false);
+        if (previews + FocusItemCount(L, true) == 0) return scrollY;
+        if (!(*pointerInBand && UnderPointer(L, table, scrollY, *pointer, &f->chip, &f->index)) && !known &&
+            !NearestInView(L, table, scrollY, 0, 0, &f->chip, &f->index)) {
+            f->chip = previews == 0;
+            f->index = 0;
+        }
+        f->placed = f->shown = true;
+    } else if (tab) {
+        FocusStep(f, L, TabStep(keys));
+    } else if (scrollY != left) {
+        // Scrolled by the wheel, the arrows, paging or the scrollbar: the focus stays in view.
+        const FocusItem was = FocusItemAt(L, table, bad, f->chip, f->index);
+        if (!Whole(was, scrollY) && !NearestInView(L, table, scrollY, was.cx, was.cy, &f->chip, &f->index)) {
+            f->shown = false;
+            return scrollY;
+        }
+    }
+    const FocusItem it = FocusItemAt(L, table, bad, f->chip, f->index);
+    f->skin = it.skin;
+    f->slot = it.slot;
+    scrollY = FocusScrollInto(it, scrollY, L.maxScroll);
+    f->scrollY = scrollY;
+    *pointer = {(float)it.cx, (float)(it.cy - scrollY)};
+    *pointerInBand = true;
+    f->centre = *pointer;
+    f->radius = (float)(it.half + RING_GAP + RING_WIDTH);
+    f->ringInView = false;
+    return scrollY;
+}
+
+void FocusOn(Focus *f, int skin, int slot) {
+    if (!f->placed) return;
+    f->skin = skin;
+    f->slot = slot;
+    f->seek = true;
+}
+
+void PaintFocusRing(const Focus *f, const Compare *c) {
+    if (f->radius <= 0.0f || f->ringInView != c->open) return;
+    Vector2 centre = f->centre;
+    float radius = f->radius;
+    if (f->ringInView) {
+        // Around the member the keys acted on, in the cells as they are now: a C may have taken one out.
+        const int m = CompareMemberAt(c, centre);
+        if (m < 0) return;
+        CompareCell cells[COMPARE_MAX];
+        CompareCells(c->count, cells);
+        centre = {cells[m].cx, cells[m].cy};
+        radius = (float)(cells[m].disc + RING_GAP + RING_WIDTH);
+    }
+    // Open at the bottom, where the label is.
+    DrawRing(centre, radius - (float)RING_WIDTH, radius, 90.0f + LABEL_GAP, 450.0f - LABEL_GAP, 64, kFocusRing);
+}

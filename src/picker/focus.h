@@ -1,0 +1,81 @@
+// The keyboard's focus: a ring that Tab and Shift+Tab walk through the previews in reading order (family by family,
+// row by row) and on through the REJECTED chips, or through the compare view's members. While the ring shows, the
+// keys that act on the variant under the pointer (X, Delete, U, C, Space) act on the focused one; moving the pointer
+// or clicking hides the ring and hands the keys back to the pointer. The frame does this by letting the focused item
+// stand where the pointer would: everything it does under the pointer it then does to the focused item, and nothing
+// under the real pointer reacts.
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "picker/compare.h"
+#include "raylib.h"
+
+struct Layout;
+
+// Where the focus is and whether its ring shows. All zero: never placed, hidden.
+struct Focus {
+    bool shown;          // the ring shows: keys act on the focused item
+    bool placed;         // a Tab placed it once; until then the first Tab looks for an item
+    bool chip;           // among the REJECTED chips, else among the previews
+    int index;           // its place in that row of items
+    int skin, slot;      // the variant there when last seen
+    bool seek;           // undo or redo changed skin/slot: find it wherever it stands now
+    int scrollY;         // the offset the focus left the grid at; another one means the grid was scrolled
+    int member;          // the compare view's focused member
+    bool inView;         // the compare view was open at the last frame
+    Vector2 pointer;     // the pointer at the last frame
+    bool pointerSeen;
+    Vector2 centre;      // where the ring is drawn this frame, and its radius: 0 for no ring
+    float radius;
+    bool ringInView;     // the ring is on a member of the compare view, else on the grid
+};
+
+// One item in the reading order: the variant, its centre in content coordinates (y as if scrollY were 0) and the
+// rows it covers with its ring and label, which must lie inside the scroll band for it to show whole.
+struct FocusItem {
+    int skin, slot;
+    int cx, cy;
+    int top, bottom;
+    int half;  // half its hit square: 48 for a preview, 32 for a chip
+};
+
+// How many previews (chip false) or chips (chip true) the layout shows.
+int FocusItemCount(const Layout &L, bool chip);
+
+// The index-th preview or chip of the layout, reading the rejected flags `flags` for the chips as the frame does.
+FocusItem FocusItemAt(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], bool chip, int index);
+
+// The offset nearest to `scrollY` at which `item` lies wholly inside the scroll band, within 0..maxScroll.
+int FocusScrollInto(const FocusItem &item, int scrollY, int maxScroll);
+
+// Finds the focus in this layout: the variant it was on if that is still in its row; else the item that took its
+// place (the next one, or the last at the row's end; the other row's nearest end when its own row is empty).
+// Undo and redo's variant is looked for in both rows. False when the layout shows nothing at all.
+bool FocusResolve(Focus *f, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                  const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
+
+// Tab (+1) or Shift+Tab (-1): the next or previous item in reading order, previews then chips; stops at the ends.
+void FocusStep(Focus *f, const Layout &L, int step);
+
+// ---- the frame's calls -----------------------------------------------------------------------------------
+
+// Before the compare view's turn: the pointer moved or a click hides the ring. In the open compare view Tab and
+// Shift+Tab show the ring and move it between the members, and while it shows `*pointer` becomes the focused
+// member's centre.
+void FocusInput(Focus *f, unsigned keys, bool click, Vector2 *pointer, const Compare *c);
+
+// After the grid's scrolling: Tab shows the ring (on the item under the pointer, else where it was, else on the
+// first item wholly in view) or moves it, and the grid scrolls so that the item lies wholly inside the band; a grid
+// scrolled by other means takes the focus to the nearest item wholly in view. While the ring shows `*pointer` is
+// the focused item's centre, inside the band. Returns the offset to paint at.
+int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+              int scrollY, Vector2 *pointer, bool *pointerInBand);
+
+// Undo or redo changed variant [skin][slot]: the focus goes to it.
+void FocusOn(Focus *f, int skin, int slot);
+
+// The ring, while it shows: thick and amber outside the item's disc (open under it, where the label is), unlike the
+// thin hover outline on the disc.
+// `c`: the compare set, whose view may have closed since the ring was placed.
+void PaintFocusRing(const Focus *f, const Compare *c);
