@@ -1,5 +1,6 @@
 # make run  : set up, build and open the picker (picks are kept in ./bad_skins.txt)
-# make test : set up (with the test tools), build and run the whole suite
+# make test : set up (with the test tools), build every target (the timing programs and the fuzz targets too, not
+#             run) and run the whole suite
 # make bench: build the timing programs (build-bench/) and run them under a private Xvfb
 # make live : set up, build the live build (build-live/: Ninja, each family a module) and open the picker with
 #             --live: a family's drawings are rebuilt and swapped in when their code is saved (Linux)
@@ -14,7 +15,7 @@ JOBS  ?= $(shell nproc)
 WEBBUILD ?= build-web
 WINCONF = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitized bench build setup setup-test clean windows test-windows web test-web live
+.PHONY: run test test-sanitized fuzz-targets bench build setup setup-test clean windows test-windows web test-web live
 
 run: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -33,8 +34,13 @@ live:
 	  echo "make live: no display (DISPLAY is not set) -- run it from a desktop session"; exit 1; fi
 	./$(LIVEBUILD)/skin_picker --live
 
+# Every target is built before anything runs, so one that no longer builds stops the suite at once: the timing
+# programs beside the tests (the suite only checks that bench_frame records every drawing call), then the fuzz
+# targets. The live build's modules are built by the live designs' end-to-end test.
 test: setup-test
-	@$(MAKE) --no-print-directory build
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_BUILD_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-targets
 	cd $(BUILD) && ctest --output-on-failure
 	@$(MAKE) --no-print-directory test-sanitized
 
@@ -45,6 +51,11 @@ test-sanitized:
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure
+
+# The fuzz targets as libFuzzer programs (clang, with the sanitizers), built but not run.
+fuzz-targets:
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DPICKER_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
 
 # Timing runs under a private Xvfb: each drawing's own cost, the frame against its replayed floor, start-up.
 bench: setup-test
@@ -87,4 +98,4 @@ setup-test:
 	@bash scripts/setup.sh --test
 
 clean:
-	rm -rf $(BUILD) $(WINBUILD) $(WEBBUILD) $(LIVEBUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz build-bench $(WINBUILD) $(WEBBUILD) $(LIVEBUILD)

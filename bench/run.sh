@@ -24,22 +24,7 @@ pace=${4:-3}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_BUILD_BENCH=ON -DPICKER_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j 2 >/dev/null
 
-# Every raylib drawing call of the picker and the drawings must pass the recorder of bench_frame, or the
-# replayed floor would leave it out. The scaled view's camera and text (BeginMode2D, EndMode2D, DrawTextEx) are
-# not recorded: the measured frame is at the picture's own size, and bench_frame stops if one of them is made
-# while it records. ClearWindowState changes the window, not the picture.
-wrapped="BeginDrawing EndDrawing ClearBackground BeginScissorMode EndScissorMode DrawText DrawCircle DrawCircleV
-DrawCircleLines DrawCircleGradient DrawEllipse DrawEllipseLines DrawLine DrawLineEx DrawTriangle DrawRing
-DrawRectangle DrawRectangleLines DrawRectangleGradientV DrawRectanglePro DrawRectangleRounded
-BeginMode2D EndMode2D DrawTextEx"
-for sym in $(nm -u "$build"/libpicker_{app,window,sheet,catalogue,platform,skins}.a | awk '$1 == "U" {print $2}' |
-             grep -E '^(Draw|Begin|End|Clear)' | grep -v -x ClearWindowState | sort -u); do
-    case " $(echo $wrapped) " in
-        *" $sym "*) ;;
-        *) echo "run.sh: $sym is called but not recorded by bench_frame; add it there and in bench/CMakeLists.txt" >&2
-           exit 1 ;;
-    esac
-done
+bash "$root/bench/recorded_calls.sh" "$build"
 
 # A private X server on the first free display from :40, wide enough for bench_frame's four windows side by side
 # (none covers another), with the pointer, which starts at the screen's centre, over none of the program's two,

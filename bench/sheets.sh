@@ -35,7 +35,7 @@ row() {
 
 printf '   %-6s  %-16s  %8s  %9s  %9s  %8s\n' radius writer time processor "peak RSS" file
 for radius in 30 120; do
-    measure "$build/bench/raylib_sheet" --sheet "$out/raylib.png" --which all --radius "$radius"
+    measure "$build/raylib_sheet" --sheet "$out/raylib.png" --which all --radius "$radius"
     t0=$t m0=$m
     row "$radius" "raylib's writer" "$t" "$c" "$m" "$out/raylib.png"
     measure "$build/skin_picker" --sheet "$out/streamed.png" --which all --radius "$radius"
