@@ -73,7 +73,8 @@ as_user=()
 [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && chmod 755 "$WORK" "$d" \
     && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 (cd "$d" && exec "${as_user[@]}" "$EXE" --list kept >"$WORK/out" 2>"$WORK/err"); status=$?
-[ "$status" = 1 ] && [ ! -s "$WORK/out" ] && [ "$(wc -l <"$WORK/err")" = 1 ] && pass "unreadable log: $(cat "$WORK/err")" \
+[ "$status" = 1 ] && [ ! -s "$WORK/out" ] && [ "$(wc -l <"$WORK/err")" = 1 ] \
+    && pass "unreadable log: $(cat "$WORK/err")" \
     || fail "unreadable log: status $status, $(wc -l <"$WORK/out") line(s) listed, $(cat "$WORK/err")"
 
 # Output that cannot be written: status 1 and one line on stderr, whatever the mode.
@@ -92,7 +93,8 @@ start_x
 d="$WORK/closed"; rm -rf "$d"; mkdir -p "$d"; cp "$SRC/skin_data.txt" "$d/"
 start_app "$d" bash -c 'exec "$0" >&-'
 [ "$(cat "$d/bad_skins.txt.lock")" = "$APP_PID" ] && pass "stdout closed: the lock file holds only the id" \
-    || { fail "stdout closed: the lock file holds $(wc -c <"$d/bad_skins.txt.lock") bytes"; head -c 300 "$d/bad_skins.txt.lock"; }
+    || { fail "stdout closed: the lock file holds $(wc -c <"$d/bad_skins.txt.lock") bytes"
+         head -c 300 "$d/bad_skins.txt.lock"; }
 press_key Escape; wait_app
 [ "$APP_STATUS" = 0 ] && pass "stdout closed: ends with status 0" || fail "stdout closed: status $APP_STATUS"
 finish

@@ -19,7 +19,8 @@ all_flags() { printf '%s' "$HEADER"; for s in 0 1 2 3 4 5; do for v in $(seq 0 1
 d="$WORK/dir"; mkdir -p "$d/bad_skins.txt"; names >"$d/skin_data.txt"
 (cd "$d" && exec timeout 20 "$EXE" >"$d/out.log" 2>&1); status=$?
 [ "$status" = 1 ] && [ "$(wc -l <"$d/out.log")" = 1 ] && grep -q "bad_skins.txt" "$d/out.log" \
-    && pass "log is a directory: refused, $(cat "$d/out.log")" || { fail "log is a directory: status $status"; cat "$d/out.log"; }
+    && pass "log is a directory: refused, $(cat "$d/out.log")" \
+    || { fail "log is a directory: status $status"; cat "$d/out.log"; }
 [ -d "$d/bad_skins.txt" ] && [ -z "$(ls -A "$d/bad_skins.txt")" ] && [ ! -e "$d/bad_skins.txt.tmp" ] \
     && [ ! -e "$d/bad_skins.txt.lock" ] && pass "log is a directory: left as it was, no hold taken" \
     || fail "log is a directory: changed"
