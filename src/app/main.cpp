@@ -23,24 +23,71 @@ static void LogToStderr(int level, const char *text, va_list args) {
     fputc('\n', stderr);
 }
 
+// The exit status once the answer on stdout is out: `status`, or 1 after one line on stderr when it could not be
+// written whole (a full disk, a closed pipe).
+static int AnswerWritten(int status) {
+    if (fflush(stdout) == 0 && !ferror(stdout)) return status;
+    fprintf(stderr, "skin_picker: could not write the answer on stdout\n");
+    return 1;
+}
+
 // The team's commands: a list of the log, the tally of several logs (a table or a sheet), or their merge.
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
     if (opt.action == Action::List) {
         WriteVariantList(stdout, opt.list, fns, bad);
-    } else {
-        const int status = ReadTeamLogs(opt, &tally);
-        if (status != 0) return status;
-        if (opt.action == Action::Merge) return WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
-        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally);
-        WriteTallyTable(stdout, tally, fns);
+        return AnswerWritten(0);
     }
-    if (fflush(stdout) == 0 && !ferror(stdout)) return 0;
-    fprintf(stderr, "skin_picker: could not write the answer on stdout\n");
-    return 1;
+    const int status = ReadTeamLogs(opt, &tally);
+    if (status != 0) return status;
+    if (opt.action == Action::Merge) return AnswerWritten(WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns));
+    if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally);
+    WriteTallyTable(stdout, tally, fns);
+    return AnswerWritten(0);
+}
+
+// One line that ends the start, about the file `name` of the working directory: "'name' in DIR " and `why`.
+static void RefuseFile(const char *name, const char *why) {
+    char dir[1024], line[1300];
+    if (!PlatformCurrentDirectory(dir, sizeof dir)) snprintf(dir, sizeof dir, "this directory");
+    snprintf(line, sizeof line, "skin_picker: '%s' in %s %s", name, dir, why);
+    PlatformTellUser("Skin Design Picker", line);
+}
+
+static const char kNotAFile[] = "is not a regular file (a folder, a FIFO or a device); only a file is read there";
+
+// The working directory's names file, and the log where the mode reads it, are files or nothing: anything else
+// at their names (a FIFO that would hang the start, a device, a folder) is refused by one line, before the log's
+// hold is taken.
+static bool OnlyFiles(bool readsLog) {
+    const char *names[] = {kNamesFileName, kLogName};
+    for (int i = 0; i < (readsLog ? 2 : 1); i++) {
+        const PathKind kind = PlatformPathKind(names[i]);
+        if (kind == PATH_NONE || kind == PATH_REGULAR) continue;
+        RefuseFile(names[i], kNotAFile);
+        return false;
+    }
+    return true;
+}
+
+// Reads the names file, and the log where the mode reads it. A log that is there but cannot be read is refused
+// by one line: a list or a sheet would show it as rejecting nothing, and the window would save over its picks.
+static bool LoadFiles(bool readsLog) {
+    if (LoadSkinData() == OPEN_NOT_REGULAR) {  // put in place since OnlyFiles looked
+        RefuseFile(kNamesFileName, kNotAFile);
+        return false;
+    }
+    if (!readsLog) return true;
+    switch (LoadBadSkins()) {
+    case OPEN_DONE: case OPEN_MISSING: return true;
+    case OPEN_NOT_REGULAR: RefuseFile(kLogName, kNotAFile); return false;
+    case OPEN_FAILED: RefuseFile(kLogName, "cannot be read (no permission, or a read error)"); return false;
+    }
+    return false;
 }
 
 int main(int argc, char **argv) {
+    PlatformKeepStandardStreams();  // before any file is opened, so none becomes the output
     SetUpAllocator();
     Options opt;
     ParseOptions(argc, argv, &opt);
@@ -52,11 +99,11 @@ int main(int argc, char **argv) {
     }
     if (opt.action == Action::Help) {
         WriteUsage(stdout);
-        return 0;
+        return AnswerWritten(0);
     }
     if (opt.action == Action::Version) {
         printf("skin_picker %s\n", PICKER_VERSION);
-        return 0;
+        return AnswerWritten(0);
     }
     if (opt.action == Action::CheckModule) return CheckFamilyModule(opt.modulePath);
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
@@ -65,11 +112,13 @@ int main(int argc, char **argv) {
         return 2;
     }
 
+    // The log is read by the window, a sheet and a list; a tally and a merge read the logs they are given.
+    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet || opt.action == Action::List;
+    if (!OnlyFiles(readsLog)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     if (team) SetTraceLogCallback(LogToStderr);
-    LoadSkinData();
-    LoadBadSkins();
+    if (!LoadFiles(readsLog)) return 1;
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
@@ -103,5 +152,5 @@ int main(int argc, char **argv) {
     if (opt.live) StopLive();
 
     CloseWindow();
-    return 0;
+    return SaveBadSkinsAtExit() ? 0 : 1;  // picks that never reached the log: tried once more, else printed
 }

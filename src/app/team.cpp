@@ -24,6 +24,10 @@ int ReadTeamLogs(const Options &opt, Tally *T) {
     case TallyProblem::Unreadable:
         fprintf(stderr, "skin_picker: cannot read the log '%s'\n", T->path[which]);
         break;
+    case TallyProblem::NotRegular:
+        fprintf(stderr, "skin_picker: cannot read the log '%s': it is not a regular file (a folder, a FIFO or a "
+                        "device)\n", T->path[which]);
+        break;
     case TallyProblem::TooLong:
         fprintf(stderr, "skin_picker: cannot read the log '%s': the name is too long\n", log);
         break;
@@ -33,6 +37,34 @@ int ReadTeamLogs(const Options &opt, Tally *T) {
         return 2;
     }
     return 1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Texts in rows: each row one line of its columns
+// ---------------------------------------------------------------------------------------------------------
+
+// A name or label for a row: tabs and line breaks (a carriage return inside a names-file line, a vertical tab,
+// a form feed) written as spaces, so they neither open a column nor end the row. Into buf, cut to cap - 1 bytes.
+static const char *OneLine(const char *text, char *buf, size_t cap) {
+    size_t n = 0;
+    for (; text[n] && n + 1 < cap; n++) buf[n] = text[n] >= '\t' && text[n] <= '\r' ? ' ' : text[n];
+    buf[n] = '\0';
+    return buf;
+}
+
+// A reviewer's name (a folder's or a file's) with its control characters shown escaped: \t, \n, \r, else \xHH.
+static const char *Escaped(const char *text, char *buf, size_t cap) {
+    size_t n = 0;
+    for (const unsigned char *p = (const unsigned char *)text; *p && n + 5 < cap; p++) {
+        if (*p >= 0x20 && *p != 0x7f) {
+            buf[n++] = (char)*p;
+            continue;
+        }
+        const char *named = *p == '\t' ? "\\t" : *p == '\n' ? "\\n" : *p == '\r' ? "\\r" : nullptr;
+        n += (size_t)(named ? snprintf(buf + n, cap - n, "%s", named) : snprintf(buf + n, cap - n, "\\x%02x", *p));
+    }
+    buf[n] = '\0';
+    return buf;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -54,8 +86,10 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
         const int s = order[k][0], v = order[k][1];
         char count[24];
         snprintf(count, sizeof count, "%d/%d", T.count[s][v], T.logs);
-        const int len = snprintf(line[k], sizeof line[k], "%*s  %d %d  %s %s", countW, count, s, v, skinMeta[s].name,
-                                 varMeta[s][v].label);
+        char name[sizeof skinMeta[s].name], label[sizeof varMeta[s][v].label];
+        const int len = snprintf(line[k], sizeof line[k], "%*s  %d %d  %s %s", countW, count, s, v,
+                                 OneLine(skinMeta[s].name, name, sizeof name),
+                                 OneLine(varMeta[s][v].label, label, sizeof label));
         column = Max(column, len + 2);
     }
     for (int k = 0; k < n; k++) {
@@ -64,7 +98,8 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
         bool first = true;
         for (int i = 0; i < T.logs; i++) {
             if (!T.rejected[i][s][v]) continue;
-            fprintf(out, "%s%s", first ? "" : " ", T.reviewer[i]);
+            char shown[REVIEWER_NAME_SIZE * 4];
+            fprintf(out, "%s%s", first ? "" : " ", Escaped(T.reviewer[i], shown, sizeof shown));
             first = false;
         }
         fputc('\n', out);
@@ -114,18 +149,11 @@ int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPat
 
     static unsigned char flags[SKIN_COUNT][VARIANT_SLOTS];
     MergeTally(T, rule, flags);
-    switch (SaveLogFile(target, flags)) {
-    case SAVE_DONE: break;
-    case SAVE_READ_ONLY: fprintf(stderr, "skin_picker: cannot write '%s': it is read-only\n", target); return 1;
-    case SAVE_NO_TEMP:
-        fprintf(stderr, "skin_picker: cannot write '%s': cannot create '%s.tmp' (no such folder, or no permission)\n",
-                target, target);
-        return 1;
-    case SAVE_WRITE_FAILED:
-        fprintf(stderr, "skin_picker: cannot write '%s': writing '%s.tmp' failed (disk full?)\n", target, target);
-        return 1;
-    case SAVE_NOT_REPLACED:
-        fprintf(stderr, "skin_picker: cannot write '%s': it cannot be replaced (is it a folder?)\n", target);
+    const SaveResult saved = SaveLogFile(target, flags);
+    if (saved != SAVE_DONE) {
+        char why[TALLY_PATH_SIZE * 2 + 128];
+        DescribeSaveFailure(saved, target, why, sizeof why);
+        fprintf(stderr, "skin_picker: %s\n", why);
         return 1;
     }
     int variants = 0;
@@ -144,6 +172,9 @@ void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COU
                       const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++)
-            if (table[s][v] && InSheetSet(which, flags[s][v]))
-                fprintf(out, "%d\t%d\t%s\t%s\n", s, v, skinMeta[s].name, varMeta[s][v].label);
+            if (table[s][v] && InSheetSet(which, flags[s][v])) {
+                char name[sizeof skinMeta[s].name], label[sizeof varMeta[s][v].label];
+                fprintf(out, "%d\t%d\t%s\t%s\n", s, v, OneLine(skinMeta[s].name, name, sizeof name),
+                        OneLine(varMeta[s][v].label, label, sizeof label));
+            }
 }

@@ -1,6 +1,8 @@
 // The catalogue: which drawing sits in which slot, which slots are rejected, and the texts that name them.
 #pragma once
 
+#include "platform/platform.h"
+
 constexpr int SKIN_COUNT = 6;      // skin families, one section each
 constexpr int VARIANT_SLOTS = 16;  // slots per family
 
@@ -26,5 +28,10 @@ extern int totalVariants;
 // Number of non-null entries of a drawing table.
 int CountVariants(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
 
-// Reads skin_data.txt from the working directory into skinMeta and varMeta.
-void LoadSkinData();
+// The names file's name in the working directory.
+extern const char kNamesFileName[];
+
+// Reads skin_data.txt from the working directory into skinMeta and varMeta. Only a regular file is read, and
+// the open never waits. OPEN_DONE, or why it was not read: missing or unreadable (after the warning through
+// raylib's log), or not a regular file (no warning: the caller says so).
+OpenResult LoadSkinData();

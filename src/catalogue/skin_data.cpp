@@ -1,9 +1,10 @@
 // The names file: "SKIN|index|name|subtitle" and "VARIANT|skin|slot|label|description" records.
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/numbers.h"
+#include "platform/platform.h"
 #include "raylib.h"
 
 // Copies at most size - 1 bytes of src into a cleared buffer of `size` bytes; the last byte stays zero.
@@ -11,20 +12,25 @@ static void CopyField(char *dst, size_t size, const char *src) {
     strncpy(dst, src, size - 1);
 }
 
+// An index field, read by atoi's rules (a field that does not start with a number reads as 0). False when its
+// number lies beyond int's range: that names no skin and no slot, where atoi would wrap it onto one.
+static bool IndexField(const char *field, int *index) { return ScanInt(field, index, nullptr) != IntScan::TooBig; }
+
 // The rest of a "SKIN|" line: index, name, subtitle.
 static void ReadSkinRecord(char *rest) {
     char name[40] = {0};
     char subtitle[80] = {0};
     const char *f0 = strtok(rest, "|");
     if (!f0) return;
-    const int index = atoi(f0);
+    int index = 0;
+    const bool fits = IndexField(f0, &index);
     const char *f1 = strtok(nullptr, "|");
     if (f1) {
         CopyField(name, sizeof name, f1);
         const char *f2 = strtok(nullptr, "|");
         if (f2) CopyField(subtitle, sizeof subtitle, f2);
     }
-    if (index < 0 || index >= SKIN_COUNT) return;
+    if (!fits || index < 0 || index >= SKIN_COUNT) return;
     memcpy(skinMeta[index].name, name, sizeof name);
     memcpy(skinMeta[index].subtitle, subtitle, sizeof subtitle);
 }
@@ -37,24 +43,27 @@ static void ReadVariantRecord(char *rest) {
     if (!f0) return;
     const char *f1 = strtok(nullptr, "|");
     if (!f1) return;
-    const int skin = atoi(f0);
-    const int slot = atoi(f1);
+    int skin = 0, slot = 0;
+    const bool fits = IndexField(f0, &skin) && IndexField(f1, &slot);
     const char *f2 = strtok(nullptr, "|");
     if (f2) {
         CopyField(label, sizeof label, f2);
         const char *f3 = strtok(nullptr, "|");
         if (f3) CopyField(description, sizeof description, f3);
     }
-    if (skin < 0 || skin >= SKIN_COUNT || slot < 0 || slot >= VARIANT_SLOTS) return;
+    if (!fits || skin < 0 || skin >= SKIN_COUNT || slot < 0 || slot >= VARIANT_SLOTS) return;
     memcpy(varMeta[skin][slot].label, label, sizeof label);
     memcpy(varMeta[skin][slot].description, description, sizeof description);
 }
 
-void LoadSkinData() {
-    FILE *f = fopen("skin_data.txt", "r");
+OpenResult LoadSkinData() {
+    OpenResult result = OPEN_DONE;
+    FILE *f = PlatformOpenForReading(kNamesFileName, &result);
     if (!f) {
-        TraceLog(LOG_WARNING, "skin_data.txt not found next to the exe — names will be blank");
-        return;
+        // A FIFO or a device is never read: whoever started the picker refuses it with a line of its own.
+        if (result != OPEN_NOT_REGULAR)
+            TraceLog(LOG_WARNING, "skin_data.txt not found next to the exe — names will be blank");
+        return result;
     }
     char line[256];
     while (fgets(line, sizeof line, f)) {
@@ -65,4 +74,7 @@ void LoadSkinData() {
         else if (strncmp(line, "VARIANT|", 8) == 0) ReadVariantRecord(line + 8);
     }
     fclose(f);
+    return OPEN_DONE;
 }
+
+const char kNamesFileName[] = "skin_data.txt";

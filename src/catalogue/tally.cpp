@@ -1,6 +1,5 @@
 #include "catalogue/tally.h"
 
-#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -104,10 +103,11 @@ TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, in
         *which = i;
         bool dir = false;
         if (!LogPathOf(args[i], T->path[i], TALLY_PATH_SIZE, &dir)) return TallyProblem::TooLong;
-        errno = 0;
-        if (!ReadLogFile(T->path[i], T->rejected[i])) {
-            if (errno != ENOENT) return TallyProblem::Unreadable;
-            return dir ? TallyProblem::NoLogInDir : TallyProblem::Missing;
+        switch (ReadLogFile(T->path[i], T->rejected[i])) {
+        case OPEN_DONE: break;
+        case OPEN_MISSING: return dir ? TallyProblem::NoLogInDir : TallyProblem::Missing;
+        case OPEN_NOT_REGULAR: return TallyProblem::NotRegular;
+        case OPEN_FAILED: return TallyProblem::Unreadable;
         }
         for (int j = 0; j < i; j++)
             if (PlatformSameFile(T->path[i], T->path[j])) {

@@ -12,6 +12,7 @@
 #include "picker/idle.h"
 #include "picker/keys.h"
 #include "picker/loupe.h"
+#include "picker/save_notice.h"
 #include "picker/tap_latch.h"
 #include "picker/view.h"
 
@@ -396,6 +397,7 @@ void PickerFrame(PickerState *st) {
     ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
     PaintCompareCount(&st->compare, counter, now);
     PaintBandNotes(st);
+    PaintSaveNotice();  // only while the log cannot be written
 
     if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, fr.mouse);
     else PaintGrid(fr, L);

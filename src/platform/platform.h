@@ -48,6 +48,37 @@ bool PlatformSyncFile(FILE *f);
 bool PlatformReplaceFile(const char *from, const char *to);
 
 // ---------------------------------------------------------------------------------------------------------
+// Reading a file, and what sits at a path: only regular files are read or replaced
+// ---------------------------------------------------------------------------------------------------------
+
+enum OpenResult {
+    OPEN_DONE,
+    OPEN_MISSING,      // nothing at `path` (or a link to nothing)
+    OPEN_NOT_REGULAR,  // a directory, a FIFO, a device, a socket: never read
+    OPEN_FAILED,       // a regular file that cannot be opened (no permission), or a read that failed
+};
+
+// Opens the regular file at `path` (through a link too) for reading in the C library's text mode. Never waits:
+// a FIFO without a writer, a terminal or a device is refused at once, and nothing else is opened. Returns the
+// open file with *result OPEN_DONE, or null with the reason.
+FILE *PlatformOpenForReading(const char *path, OpenResult *result);
+
+enum PathKind {
+    PATH_NONE,       // nothing there (or a link to nothing)
+    PATH_REGULAR,    // a regular file, or a link to one
+    PATH_DIRECTORY,  // a directory, or a link to one
+    PATH_OTHER,      // anything else: a FIFO, a device (on Windows a name such as NUL or CON), a socket
+};
+
+// What sits at `path`, links followed. A path that cannot be looked at (no permission to its directory) is
+// PATH_NONE: whatever then uses it says what fails.
+PathKind PlatformPathKind(const char *path);
+
+// Makes sure the standard input, output and error are open, onto the null device where the program was started
+// with one closed, so that no file the program opens later takes the place of one of them.
+void PlatformKeepStandardStreams();
+
+// ---------------------------------------------------------------------------------------------------------
 // Telling the user
 // ---------------------------------------------------------------------------------------------------------
 

@@ -78,6 +78,52 @@ bool PlatformReplaceFile(const char *from, const char *to) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Reading a file, and what sits at a path
+// ---------------------------------------------------------------------------------------------------------
+
+FILE *PlatformOpenForReading(const char *path, OpenResult *result) {
+    // Non-blocking, so that a FIFO without a writer (or a device that would wait) opens at once and can be
+    // told apart before anything is read; no controlling terminal is taken either.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *result = errno == ENOENT || errno == ENOTDIR ? OPEN_MISSING : errno == ENXIO ? OPEN_NOT_REGULAR : OPEN_FAILED;
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *result = OPEN_NOT_REGULAR;
+        close(fd);
+        return nullptr;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);  // a regular file never waits anyway
+    FILE *f = fdopen(fd, "r");
+    if (!f) {
+        close(fd);
+        *result = OPEN_FAILED;
+        return nullptr;
+    }
+    *result = OPEN_DONE;
+    return f;
+}
+
+PathKind PlatformPathKind(const char *path) {
+    struct stat st;
+    if (stat(path, &st) != 0) return PATH_NONE;
+    if (S_ISREG(st.st_mode)) return PATH_REGULAR;
+    return S_ISDIR(st.st_mode) ? PATH_DIRECTORY : PATH_OTHER;
+}
+
+void PlatformKeepStandardStreams() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor is the closed one: the null device takes its place.
+        const int got = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (got >= 0 && got != fd) close(got);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Telling the user
 // ---------------------------------------------------------------------------------------------------------
 

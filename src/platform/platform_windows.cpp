@@ -4,6 +4,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <fcntl.h>
+#include <errno.h>
 #include <io.h>
 #include <stdlib.h>
 #include <string.h>
@@ -82,6 +83,105 @@ bool PlatformSyncFile(FILE *f) { return fflush(f) == 0 && FlushFileBuffers(Handl
 bool PlatformReplaceFile(const char *from, const char *to) {
     // One step, and only once the new file's content is on disk; a directory at `to` is refused.
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading a file, and what sits at a path
+// ---------------------------------------------------------------------------------------------------------
+
+// Whether the last name of `path` is one of the devices every folder holds (NUL, CON, PRN, AUX, COM1-9, LPT1-9,
+// CONIN$, CONOUT$), with or without an extension, or the path names a device or pipe by its own prefix (\\.\).
+static bool IsDeviceName(const char *path) {
+    if ((path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/') && path[2] == '.' &&
+        (path[3] == '\\' || path[3] == '/'))
+        return true;
+    const char *name = path;
+    for (const char *p = path; *p; p++)
+        if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
+    char base[8];
+    size_t n = 0;
+    while (name[n] && name[n] != '.' && name[n] != ' ' && name[n] != ':') {
+        if (n + 1 >= sizeof base) return false;
+        const char c = name[n];
+        base[n++] = c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
+    }
+    base[n] = '\0';
+    static const char *const kDevices[] = {"NUL", "CON", "PRN", "AUX", "CONIN$", "CONOUT$"};
+    for (const char *d : kDevices)
+        if (strcmp(base, d) == 0) return true;
+    return n == 4 && (strncmp(base, "COM", 3) == 0 || strncmp(base, "LPT", 3) == 0) && base[3] >= '1' &&
+           base[3] <= '9';
+}
+
+// Whether the error of a failed open or look-up says that nothing is there.
+static bool NothingThere(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+           error == ERROR_BAD_NETPATH;
+}
+
+FILE *PlatformOpenForReading(const char *path, OpenResult *result) {
+    *result = OPEN_NOT_REGULAR;
+    if (IsDeviceName(path)) return nullptr;
+    const DWORD attr = GetFileAttributesA(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) {
+        *result = NothingThere(GetLastError()) ? OPEN_MISSING : OPEN_FAILED;
+        return nullptr;
+    }
+    if (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return nullptr;
+    // A pipe's server that is busy fails the open at once rather than making it wait.
+    HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        *result = NothingThere(error) ? OPEN_MISSING : error == ERROR_PIPE_BUSY ? OPEN_NOT_REGULAR : OPEN_FAILED;
+        return nullptr;
+    }
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    const int fd = _open_osfhandle((intptr_t)h, _O_RDONLY | _O_TEXT);
+    if (fd < 0) {
+        CloseHandle(h);
+        *result = OPEN_FAILED;
+        return nullptr;
+    }
+    FILE *f = _fdopen(fd, "r");
+    if (!f) {
+        _close(fd);
+        *result = OPEN_FAILED;
+        return nullptr;
+    }
+    *result = OPEN_DONE;
+    return f;
+}
+
+PathKind PlatformPathKind(const char *path) {
+    if (IsDeviceName(path)) return PATH_OTHER;
+    const DWORD attr = GetFileAttributesA(path);
+    if (attr == INVALID_FILE_ATTRIBUTES) return NothingThere(GetLastError()) ? PATH_NONE : PATH_OTHER;
+    if (attr & FILE_ATTRIBUTE_DIRECTORY) return PATH_DIRECTORY;
+    if (attr & FILE_ATTRIBUTE_DEVICE) return PATH_OTHER;
+    // What the attributes do not tell: a pipe or a device under another name. Opened without any access, which
+    // neither waits nor changes anything.
+    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return PATH_REGULAR;  // what uses it says what fails
+    const DWORD type = GetFileType(h);
+    CloseHandle(h);
+    return type == FILE_TYPE_DISK ? PATH_REGULAR : PATH_OTHER;
+}
+
+void PlatformKeepStandardStreams() {
+    // A program with a window of its own starts without standard streams; the C library still keeps their
+    // descriptors, so nothing opened later takes their place. Where one was closed outright, the null device
+    // fills it.
+    for (int fd = 0; fd <= 2; fd++) {
+        errno = 0;
+        if (_get_osfhandle(fd) != -1 || errno != EBADF) continue;
+        const int got = _open("NUL", fd == 0 ? _O_RDONLY : _O_WRONLY);
+        if (got >= 0 && got != fd) _close(got);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "catalogue/rejection_log.h"
 #include "platform/platform.h"
 #include "sheet/sheet.h"
 #include "raylib.h"
@@ -195,8 +196,16 @@ static bool RenderSheetPng(SheetSet set, float t, int radius, const Tally *tally
 }
 
 int WriteSheetFile(const char *path, SheetSet set, float t, int radius, const Tally *tally) {
-    // A picture this user may not write keeps its content, as it would if it were rewritten in place; said before
-    // any drawing is done.
+    // Only a file is replaced: a folder, a FIFO or a device at that name stays what it is. Said before any drawing
+    // is done, and so is a picture this user may not write, which keeps its content as it would if it were
+    // rewritten in place.
+    const PathKind kind = PlatformPathKind(path);
+    if (kind != PATH_NONE && kind != PATH_REGULAR) {
+        char why[4400];
+        DescribeSaveFailure(SAVE_NOT_REGULAR, path, why, sizeof why);
+        fprintf(stderr, "skin_picker: %s\n", why);
+        return 1;
+    }
     if (!PlatformMayOverwrite(path)) {
         fprintf(stderr, "skin_picker: cannot write '%s': it is read-only\n", path);
         return 1;

@@ -183,3 +183,28 @@ TEST_F(RejectionLog, EverySaveReplacesTheLogBeforeIt) {
         ASSERT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>") << "save " << i + 1;
     }
 }
+
+TEST_F(RejectionLog, NumbersBeyondTheIntRangeNameNoSlot) {
+    // The C library's conversion would wrap each of these onto a variant (Midas Regent, Midas Winged, Chronovore
+    // Sundial); a number that does not fit names nothing, while the same numbers written in range still count.
+    struct Case {
+        const char *line;
+        int skin, slot;  // the flag set, or -1
+    } cases[] = {
+        {"4294967298 6", -1, -1},          {"-4294967294 7", -1, -1},
+        {"4294967296 4294967301", -1, -1}, {"0 2147483648", -1, -1},
+        {"2147483647 0", -1, -1},          {"-2147483648 0", -1, -1},
+        {"99999999999999999999999 1", -1, -1},
+        {"00000000000000000002 06", 2, 6}, {"2 +0000000000000000000007", 2, 7},
+        {"1+2", 1, 2},                     {"0\t-0", 0, 0},
+    };
+    for (const Case &c : cases) {
+        memset(bad, 0, sizeof bad);
+        WriteFile("bad_skins.txt", kHeader + c.line + "\n");
+        EXPECT_EQ(LoadBadSkins(), OPEN_DONE) << c.line;
+        EXPECT_EQ(FlagsSet(), c.skin < 0 ? 0 : 1) << '"' << c.line << '"';
+        if (c.skin >= 0) {
+            EXPECT_EQ(bad[c.skin][c.slot], 1) << '"' << c.line << '"';
+        }
+    }
+}

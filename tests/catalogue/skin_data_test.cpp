@@ -105,3 +105,39 @@ TEST_F(SkinData, MissingFileWarnsOnceAndLeavesTextsBlank) {
     EXPECT_EQ(LogLines()[0].text, "skin_data.txt not found next to the exe \xE2\x80\x94 names will be blank");
     EXPECT_STREQ(skinMeta[0].name, "");
 }
+
+TEST_F(SkinData, IndicesBeyondTheIntRangeNameNothing) {
+    // atoi would wrap 4294967296 onto 0 and relabel Chronovore's first variant; a number that does not fit names
+    // no skin and no slot. Everything else reads as before: a field that is no number is 0.
+    struct Case {
+        const char *what, *file;
+        int skin, slot;  // where "Wrap" lands, or -1
+    } cases[] = {
+        {"skin past the int range", "VARIANT|4294967296|0|Wrap|x\n", -1, -1},
+        {"slot past the int range", "VARIANT|0|4294967296|Wrap|x\n", -1, -1},
+        {"slot below the int range", "VARIANT|0|-4294967296|Wrap|x\n", -1, -1},
+        {"the largest int is no skin", "VARIANT|2147483647|0|Wrap|x\n", -1, -1},
+        {"leading zeros still fit", "VARIANT|000000000000000000002|00000000000000000003|Wrap|x\n", 2, 3},
+        {"a field that is no number is 0", "VARIANT|zero|1|Wrap|x\n", 0, 1},
+    };
+    for (const Case &c : cases) {
+        memset(varMeta, 0, sizeof varMeta);
+        WriteFile("skin_data.txt", std::string("VARIANT|0|0|Clock|d\n") + c.file);
+        EXPECT_EQ(LoadSkinData(), OPEN_DONE) << c.what;
+        int wraps = 0;
+        for (int s = 0; s < SKIN_COUNT; s++)
+            for (int v = 0; v < VARIANT_SLOTS; v++) wraps += strcmp(varMeta[s][v].label, "Wrap") == 0;
+        EXPECT_EQ(wraps, c.skin < 0 ? 0 : 1) << c.what;
+        if (c.skin >= 0) {
+            EXPECT_STREQ(varMeta[c.skin][c.slot].label, "Wrap") << c.what;
+        }
+        if (c.skin != 0 || c.slot != 0) {
+            EXPECT_STREQ(varMeta[0][0].label, "Clock") << c.what;
+        }
+    }
+    // A skin record the same way.
+    memset(skinMeta, 0, sizeof skinMeta);
+    WriteFile("skin_data.txt", "SKIN|0|Chronovore|Time\nSKIN|4294967296|Wrap|x\n");
+    LoadSkinData();
+    EXPECT_STREQ(skinMeta[0].name, "Chronovore");
+}

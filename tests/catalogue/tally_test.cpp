@@ -80,7 +80,7 @@ TEST_F(TeamLogs, NamesTheLogThatCannotBeRead) {
         {{"ann", "nobody"}, TallyProblem::Missing, 1, -1},
         {{"nobody/bad_skins.txt", "ann"}, TallyProblem::Missing, 0, -1},
         {{"ann", "bo", "empty"}, TallyProblem::NoLogInDir, 2, -1},
-        {{"ann", "odd"}, TallyProblem::Unreadable, 1, -1},
+        {{"ann", "odd"}, TallyProblem::NotRegular, 1, -1},
         {{"ann", "bo", "./ann/../ann/bad_skins.txt"}, TallyProblem::SameLog, 2, 0},
         {{"bo/", "ann", "bo"}, TallyProblem::SameLog, 2, 0},
     };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The log under faults, met through the real picker: after each, the file on disk is the old complete log or
-# the new complete log, never torn, and the picker keeps running.
+# the new complete log, never torn, and the picker keeps running; a save that fails is shown and its picks are
+# printed at the end rather than lost.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 start_x
@@ -13,23 +14,43 @@ names() {  # a names file with long names and labels, so a full log runs to kilo
 }
 all_flags() { printf '%s' "$HEADER"; for s in 0 1 2 3 4 5; do for v in $(seq 0 15); do printf '%d %d  x y\n' "$s" "$v"; done; done; }
 
-# 1. The log path is a directory.
+# 1. The log path is a directory: no file to read or write, so the picker refuses to start, saying which, and
+#    leaves it as it was.
 d="$WORK/dir"; mkdir -p "$d/bad_skins.txt"; names >"$d/skin_data.txt"
-start_app "$d"
-click_at 367 122
-app_alive && pass "log is a directory: still running" || fail "log is a directory: the picker died"
+(cd "$d" && exec timeout 20 "$EXE" >"$d/out.log" 2>&1); status=$?
+[ "$status" = 1 ] && [ "$(wc -l <"$d/out.log")" = 1 ] && grep -q "bad_skins.txt" "$d/out.log" \
+    && pass "log is a directory: refused, $(cat "$d/out.log")" \
+    || { fail "log is a directory: status $status"; cat "$d/out.log"; }
 [ -d "$d/bad_skins.txt" ] && [ -z "$(ls -A "$d/bad_skins.txt")" ] && [ ! -e "$d/bad_skins.txt.tmp" ] \
-    && pass "log is a directory: left as it was" || fail "log is a directory: changed"
-press_key Escape; wait_app >/dev/null
+    && [ ! -e "$d/bad_skins.txt.lock" ] && pass "log is a directory: left as it was, no hold taken" \
+    || fail "log is a directory: changed"
 
-# 2. A directory the user may not write to (as a user without rights when the tests run as root).
+# 2. A directory the user may not write to (as a user without rights when the tests run as root): the title line
+#    says the log cannot be written, stderr says why, and at the end the picks are printed so none is lost.
 d="$WORK/readonly"; mkdir -p "$d"; names >"$d/skin_data.txt"; printf '%s0 1  x y\n' "$HEADER" >"$d/bad_skins.txt"
 old=$(md5sum <"$d/bad_skins.txt")
 start_app_readonly "$d"
+[ "$(pixel 1400 9)" = "14,12,20" ] && pass "read-only directory: no notice before a save" \
+    || fail "read-only directory: the title band at (1400, 9) is $(pixel 1400 9) before any save"
 click_at 367 122
 app_alive && pass "read-only directory: still running" || { fail "read-only directory: the picker died"; cat "$d/out.log"; }
 [ "$(md5sum <"$d/bad_skins.txt")" = "$old" ] && pass "read-only directory: old log kept" || fail "read-only: log changed"
-press_key Escape; wait_app >/dev/null
+sleep 0.3
+IFS=, read -r r g b <<<"$(pixel 1400 9)"
+[ "$r" -gt 120 ] && [ "$g" -lt 60 ] && pass "read-only directory: the title band shows the notice ($r,$g,$b)" \
+    || fail "read-only directory: no notice in the title band ($r,$g,$b)"
+import -window root -crop 1500x56+0+0 "$WORK/notice.png" 2>/dev/null
+grep -q "cannot write 'bad_skins.txt': .*picks kept in memory" "$d/out.log" \
+    && pass "read-only directory: said on stderr: $(grep "cannot write" "$d/out.log")" \
+    || { fail "read-only directory: nothing said on stderr"; cat "$d/out.log"; }
+press_key Escape; wait_app
+[ "$APP_STATUS" = 1 ] && pass "read-only directory: the picks never saved end it with status 1" \
+    || fail "read-only directory: status $APP_STATUS"
+# the log it should hold, printed whole after the line that says why
+sed -n '/never reached/,$p' "$d/out.log" | tail -n +2 >"$WORK/printed"
+[ "$(cat "$WORK/printed")" = "${HEADER}0 0  Skin number 0 with a long display name Lbl0000
+0 1  Skin number 0 with a long display name Lbl0001" ] && pass "read-only directory: the picks printed at the end" \
+    || { fail "read-only directory: the picks were not printed"; cat "$d/out.log"; }
 chmod 755 "$d"
 
 # 3. The disk fills up part-way through a save (a file size limit of 1 KiB stands in for it).

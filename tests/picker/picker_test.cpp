@@ -1,10 +1,13 @@
 // The picker screen driven frame by frame through the stand-in: layout figures, scrolling, clicks, tooltip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/rejection_log.h"
 #include "picker/picker.h"
+#include "picker/save_notice.h"
 #include "picker/tap_latch.h"
 #include "drawcheck.h"
 #include "standin.h"
@@ -462,4 +465,37 @@ TEST_F(Picker, ATapBetweenFramesActsOnceInTheNextFrame) {
     Frame(367, 122);
     EXPECT_EQ(bad[0][1], 1);
     EXPECT_EQ(bad[0][2], 0);
+}
+
+TEST_F(Picker, AFailedSaveIsShownOverTheTitleUntilASaveSucceeds) {
+    // The temporary file cannot be created where a folder holds its name: the click's save fails.
+    ASSERT_TRUE(std::filesystem::create_directory("bad_skins.txt.tmp"));
+    Frame(367, 122, true);
+    ASSERT_EQ(bad[0][0], 1);
+    const std::vector<Call> failed = Frame(10, 300);
+    const std::vector<Call> notice = Texts(failed, kSaveNoticeText);
+    ASSERT_EQ(notice.size(), 1u);
+    EXPECT_EQ(notice[0].f[1], 10.0f) << "on the title line";
+
+    // The notice is its strip and its text, over the title and counter, and nothing else in the frame changes.
+    lastBadSkinsSave = SAVE_DONE;
+    const std::vector<Call> plain = Frame(10, 300);
+    lastBadSkinsSave = SAVE_NO_TEMP;
+    ASSERT_EQ(failed.size(), plain.size() + 2);
+    size_t at = 0;
+    while (at < plain.size() && SameRecording({failed[at]}, {plain[at]})) at++;
+    EXPECT_EQ(failed[at].op, Op::Rectangle);
+    EXPECT_EQ(failed[at + 1].text, kSaveNoticeText);
+    std::vector<Call> without = failed;
+    without.erase(without.begin() + (long)at, without.begin() + (long)at + 2);
+    EXPECT_TRUE(SameRecording(without, plain));
+
+    // The next save that can write catches up with every pick, and the notice goes.
+    std::filesystem::remove("bad_skins.txt.tmp");
+    Frame(367, 122, true);  // the next preview has moved into the place of the first
+    EXPECT_EQ(lastBadSkinsSave, SAVE_DONE);
+    const std::string log = ReadFile("bad_skins.txt");
+    EXPECT_NE(log.find("\n0 0 "), std::string::npos) << log;
+    EXPECT_NE(log.find("\n0 1 "), std::string::npos) << log;
+    EXPECT_TRUE(Texts(Frame(10, 300), kSaveNoticeText).empty());
 }

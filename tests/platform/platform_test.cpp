@@ -175,3 +175,35 @@ TEST_F(Platform, ChangingDirectoryEntersOnlyWhatCanBeEntered) {
     EXPECT_TRUE(fs::equivalent(fs::current_path(), here / "sub"));
     EXPECT_TRUE(PlatformChangeDirectory(".."));
 }
+
+TEST_F(Platform, OnlyRegularFilesAreOpenedForReadingAndNothingWaits) {
+    WriteFile("plain", "a\nb\n");
+    ASSERT_TRUE(fs::create_directory("dir"));
+    const bool windows = PlatformIsSeparator('\\');
+    struct Case {
+        const char *path;
+        OpenResult open;
+        PathKind kind;
+    } cases[] = {
+        {"plain", OPEN_DONE, PATH_REGULAR},
+        {"nothing", OPEN_MISSING, PATH_NONE},
+        {"nothing/below", OPEN_MISSING, PATH_NONE},
+        {"dir", OPEN_NOT_REGULAR, PATH_DIRECTORY},
+        {windows ? "NUL" : "/dev/null", OPEN_NOT_REGULAR, PATH_OTHER},
+        {windows ? "dir\\nul.txt" : "/dev/zero", OPEN_NOT_REGULAR, PATH_OTHER},
+        {windows ? "CON" : "/dev/tty", OPEN_NOT_REGULAR, PATH_OTHER},
+    };
+    for (const Case &c : cases) {
+        OpenResult result = OPEN_DONE;
+        FILE *f = PlatformOpenForReading(c.path, &result);
+        if (!windows && c.kind == PATH_OTHER && !fs::exists(c.path)) continue;  // no such device here
+        EXPECT_EQ(result, c.open) << c.path;
+        EXPECT_EQ(f != nullptr, c.open == OPEN_DONE) << c.path;
+        EXPECT_EQ(PlatformPathKind(c.path), c.kind) << c.path;
+        if (!f) continue;
+        char line[16];
+        ASSERT_NE(fgets(line, sizeof line, f), nullptr);
+        EXPECT_STREQ(line, "a\n");  // text mode, as fopen's "r"
+        fclose(f);
+    }
+}

@@ -24,6 +24,19 @@ inline std::vector<Call> OfOp(const std::vector<Call> &calls, Op op) {
 
 inline bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// Whether two recordings are call for call the same: operations, arguments, colours and texts.
+inline bool SameRecording(const std::vector<Call> &a, const std::vector<Call> &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++) {
+        if (a[i].op != b[i].op || a[i].n != b[i].n || a[i].text != b[i].text) return false;
+        for (int k = 0; k < a[i].n; k++)
+            if (a[i].f[k] != b[i].f[k]) return false;
+        for (int k = 0; k < a[i].ncol; k++)
+            if (!SameColor(a[i].col[k], b[i].col[k])) return false;
+    }
+    return true;
+}
+
 // Every registered drawing with its place in the catalogue.
 struct Registered {
     int skin, slot;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/rejection_log.h"
 
 class InWorkDir : public ::testing::Test {
 protected:
@@ -34,6 +35,7 @@ protected:
         memset(bad, 0, sizeof bad);
         memset(skinMeta, 0, sizeof skinMeta);
         memset(varMeta, 0, sizeof varMeta);
+        lastBadSkinsSave = SAVE_DONE;
     }
     void TearDown() override {
         namespace fs = std::filesystem;
