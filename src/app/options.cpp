@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/text_fit.h"
+
 // ---------------------------------------------------------------------------------------------------------
 // The option table
 // ---------------------------------------------------------------------------------------------------------
@@ -81,7 +83,7 @@ static const ClashRow kClashes[] = {
 static bool Fail(Options *out, const char *format, ...) {
     va_list ap;
     va_start(ap, format);
-    vsnprintf(out->error, sizeof out->error, format, ap);
+    FormatTextV(out->error, sizeof out->error, format, ap);
     va_end(ap);
     out->action = Action::Error;
     return false;

@@ -14,6 +14,7 @@
 #include "live/live_watch.h"
 #include "platform/platform.h"
 #include "platform/platform_live.h"
+#include "platform/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The families and the live build
@@ -162,7 +163,9 @@ static bool Check(int s, const char *copy, Handover *h) {
         else if (strcmp(line, "check: ok") == 0) return true;
         else if (strncmp(line, "check: failed: ", 15) == 0) {
             h->check[s] = {CHILD_EXITED, 3};
-            snprintf(h->checkReason[s], sizeof h->checkReason[s], "%.190s", line + 15);
+            const char *reason = line + 15;
+            snprintf(h->checkReason[s], sizeof h->checkReason[s], "%.*s", (int)Utf8Fit(reason, strlen(reason), 190),
+                     reason);
             return false;
         }
     }
@@ -187,8 +190,8 @@ static void CheckModule(int s, Handover *h) {
         h->checkFailed[s] = true;
         h->check[s] = {CHILD_EXITED, 1};
         h->checkSlot[s] = -1;
-        snprintf(h->checkReason[s], sizeof h->checkReason[s], "its module could not be copied to %.150s",
-                 gShelf.dir);
+        snprintf(h->checkReason[s], sizeof h->checkReason[s], "its module could not be copied to %.*s",
+                 (int)Utf8Fit(gShelf.dir, strlen(gShelf.dir), 150), gShelf.dir);
         return;
     }
     const double start = Seconds();
@@ -352,7 +355,7 @@ static void TakeHandover(const Handover &h) {
         PlatformRemoveFile(h.copy[s]);
         fprintf(stderr, "skin_picker: %s's new module cannot be loaded: %s\n", kFamilies[s].title, why);
         if (!failure[0])
-            snprintf(failure, sizeof failure, "%s: the new module cannot be loaded: %s; the old drawings stay",
+            FormatText(failure, sizeof failure, "%s: the new module cannot be loaded: %s; the old drawings stay",
                      kFamilies[s].title, why);
     }
     totalVariants = CountVariants(gTable);
