@@ -1,7 +1,9 @@
 # THIRD_PARTY_NOTICES.txt from what a program really links. Every library file the linker's map names outside
 # our own build (an archive a member was taken from, an object file, a shared library) is looked up in the table
-# of notices: one row a library, the name of its notice (<NOTICES>/<name>.txt) and a regular expression over the
-# file's name. The notices of the rows found are put together in the table's order. A file no row matches stops it.
+# of notices: one row a library, the name of its notice (<NOTICES>/<name>.txt) and a regular expression that the
+# end of the file's path matches (from a "/" on: "libpng16\.a", "emscripten/.*"). The first row that matches
+# takes the file. The notices of the rows found are put together in the table's order. A file no row matches
+# stops it.
 #
 #   cmake -DMAP=<linker map> -DTABLE=<table file> -DNOTICES=<folder> -DBUILD=<our build folder>
 #         [-DOUT=<file to write>] [-DCHECK=<file to compare with>] [-DZIP=<package>] [-DSYSTEM=<regular expression>]
@@ -30,10 +32,10 @@ foreach(row IN LISTS rows)
   endif()
   set(name "${CMAKE_MATCH_1}")
   if(name IN_LIST names)  # a library of several rows
-    set("pattern_${name}" "${pattern_${name}}|^(${CMAKE_MATCH_2})$")
+    set("pattern_${name}" "${pattern_${name}}|(^|/)(${CMAKE_MATCH_2})$")
   else()
     list(APPEND names "${name}")
-    set("pattern_${name}" "^(${CMAKE_MATCH_2})$")
+    set("pattern_${name}" "(^|/)(${CMAKE_MATCH_2})$")
   endif()
 endforeach()
 
@@ -68,12 +70,12 @@ foreach(f IN LISTS files)
   if(inside EQUAL 0)
     continue()
   endif()
-  get_filename_component(file_name "${f}" NAME)
   # A shared library is looked up by the name its archive has: libpng16.so.16 as libpng16.a.
-  string(REGEX REPLACE "\\.so[.0-9]*$" ".a" file_name "${file_name}")
+  string(REGEX REPLACE "\\.so[.0-9]*$" ".a" path "${f}")
+  get_filename_component(file_name "${path}" NAME)
   set(found "")
   foreach(name IN LISTS names)
-    if(file_name MATCHES "${pattern_${name}}")
+    if(path MATCHES "${pattern_${name}}")
       set(found "${name}")
       break()
     endif()

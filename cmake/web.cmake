@@ -17,8 +17,11 @@ target_link_options(skin_picker PRIVATE -sUSE_GLFW=3 -sENVIRONMENT=web -sALLOW_M
   -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString']"
   --preload-file ${CMAKE_SOURCE_DIR}/skin_data.txt@/skin_data.txt)
-# The linker's map: which libraries the page really links, whose notices its package carries.
-target_link_options(skin_picker PRIVATE "-Wl,--Map=${CMAKE_BINARY_DIR}/skin_picker.map")
+# The linker's map: which libraries the page really links, whose notices its package carries. emcc keeps a map
+# file's option from the linker, so the linker prints the map and the link's output goes into the file.
+target_link_options(skin_picker PRIVATE "-Wl,--print-map")
+set_property(TARGET skin_picker PROPERTY RULE_LAUNCH_LINK
+  "sh ${CMAKE_SOURCE_DIR}/cmake/stdout_to.sh ${CMAKE_BINARY_DIR}/skin_picker.map")
 set_target_properties(skin_picker PROPERTIES SUFFIX .js
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/skin_data.txt;${WEB_RAYLIB}")
 
