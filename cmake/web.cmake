@@ -1,6 +1,7 @@
 # The browser build, configured through emcmake: the program as WebAssembly with its own page, and the package
 # a reviewer is sent. Included by CMakeLists.txt after the libraries; nothing here runs in the native builds.
-#   dist/web/                               index.html, skin_picker.js, .wasm, and .data (the names file)
+#   dist/web/                               index.html, skin_picker.js, .wasm, and .data (the names file); our
+#                                           licence and the notices of the libraries the page links
 #   dist/skin_picker-<version>-web.zip      the same files, for any static host
 
 set(WEB_RAYLIB ${CMAKE_SOURCE_DIR}/.deps/prefix-web/lib/libraylib.a)
@@ -16,19 +17,27 @@ target_link_options(skin_picker PRIVATE -sUSE_GLFW=3 -sENVIRONMENT=web -sALLOW_M
   -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString']"
   --preload-file ${CMAKE_SOURCE_DIR}/skin_data.txt@/skin_data.txt)
+# The linker's map: which libraries the page really links, whose notices its package carries. emcc keeps a map
+# file's option from the linker, so the linker prints the map and the link's output goes into the file.
+target_link_options(skin_picker PRIVATE "-Wl,--print-map")
+set_property(TARGET skin_picker PROPERTY RULE_LAUNCH_LINK
+  "sh ${CMAKE_SOURCE_DIR}/cmake/stdout_to.sh ${CMAKE_BINARY_DIR}/skin_picker.map")
 set_target_properties(skin_picker PROPERTIES SUFFIX .js
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/skin_data.txt;${WEB_RAYLIB}")
 
 configure_file(packaging/web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)  # the version in the bar
 set(WEB_DIST ${CMAKE_SOURCE_DIR}/dist/web)
 set(WEB_ZIP ${CMAKE_SOURCE_DIR}/dist/skin_picker-${PROJECT_VERSION}-web.zip)
-set(WEB_FILES index.html skin_picker.js skin_picker.wasm skin_picker.data)
+set(WEB_FILES index.html skin_picker.js skin_picker.wasm skin_picker.data LICENSE.txt THIRD_PARTY_NOTICES.txt)
+notices_command(skin_picker ${WEB_DIST}/THIRD_PARTY_NOTICES.txt WEB_NOTICES_COMMAND)
 add_custom_target(package_web ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DIST} ${WEB_ZIP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIST}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/index.html ${WEB_DIST}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:skin_picker>/skin_picker.js
     $<TARGET_FILE_DIR:skin_picker>/skin_picker.wasm $<TARGET_FILE_DIR:skin_picker>/skin_picker.data ${WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/LICENSE ${WEB_DIST}/LICENSE.txt
+  COMMAND ${WEB_NOTICES_COMMAND}
   COMMAND ${CMAKE_COMMAND} -E chdir ${WEB_DIST} ${CMAKE_COMMAND} -E tar cf ${WEB_ZIP} --format=zip ${WEB_FILES}
   COMMAND ${CMAKE_COMMAND} -E echo "page in ${WEB_DIST}, packed ${WEB_ZIP}"
   DEPENDS skin_picker ${CMAKE_SOURCE_DIR}/packaging/web/index.html

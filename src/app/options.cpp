@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/text_fit.h"
+
 // ---------------------------------------------------------------------------------------------------------
 // The option table
 // ---------------------------------------------------------------------------------------------------------
@@ -81,7 +83,7 @@ static const ClashRow kClashes[] = {
 static bool Fail(Options *out, const char *format, ...) {
     va_list ap;
     va_start(ap, format);
-    vsnprintf(out->error, sizeof out->error, format, ap);
+    FormatTextV(out->error, sizeof out->error, format, ap);
     va_end(ap);
     out->action = Action::Error;
     return false;
@@ -304,6 +306,9 @@ void WriteUsage(FILE *out) {
     fputs("\n"
           "Without options the window opens in the current directory, reading skin_data.txt and keeping the\n"
           "rejected variants in bad_skins.txt. A contact sheet reads both files and writes only FILE.png.\n"
-          "A tally reads the names from skin_data.txt here and each LOG as given; a merge writes only its log.\n",
+          "A tally reads the names from skin_data.txt here and each LOG as given; a merge writes only its log.\n"
+          "\n"
+          "The Skin Design Picker is under the MIT licence. The licences of the libraries built into it are in\n"
+          "THIRD_PARTY_NOTICES.txt beside the program in its Windows and browser packages.\n",
           out);
 }

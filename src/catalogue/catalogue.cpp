@@ -17,6 +17,17 @@ const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS] = {
     {ASCENDANT_ROW},      // 5
 };
 
+// Each row's family: the folder its header and drawings are in, and its title. The live build's modules are
+// built from these folders and named by these titles.
+const SkinFamily families[SKIN_COUNT] = {
+    {"chronovore", "Chronovore"},        // 0
+    {"cartographer", "Cartographer"},    // 1
+    {"midas", "Midas"},                  // 2
+    {"bladelegend", "BladeLegend"},      // 3
+    {"constellation", "Constellation"},  // 4
+    {"ascendant", "Ascendant"},          // 5
+};
+
 unsigned char bad[SKIN_COUNT][VARIANT_SLOTS];
 SkinMeta skinMeta[SKIN_COUNT];
 VarMeta varMeta[SKIN_COUNT][VARIANT_SLOTS];

@@ -19,7 +19,14 @@ struct VarMeta {
     char description[120];
 };
 
+// A family's folder under src/skins/ (its drawings, and the header holding its row of slots) and its title.
+struct SkinFamily {
+    const char *folder;
+    const char *title;
+};
+
 extern const SkinDrawFn fns[SKIN_COUNT][VARIANT_SLOTS];  // null where a slot holds no variant
+extern const SkinFamily families[SKIN_COUNT];            // in the order of fns's rows
 extern unsigned char bad[SKIN_COUNT][VARIANT_SLOTS];     // 1 = rejected
 extern SkinMeta skinMeta[SKIN_COUNT];
 extern VarMeta varMeta[SKIN_COUNT][VARIANT_SLOTS];

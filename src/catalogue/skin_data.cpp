@@ -5,11 +5,13 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
 #include "platform/platform.h"
+#include "platform/text_fit.h"
 #include "raylib.h"
 
-// Copies at most size - 1 bytes of src into a cleared buffer of `size` bytes; the last byte stays zero.
+// Copies at most size - 1 bytes of src, ending at a whole character, into a cleared buffer of `size` bytes; the
+// last byte stays zero.
 static void CopyField(char *dst, size_t size, const char *src) {
-    strncpy(dst, src, size - 1);
+    CopyText(dst, size, src);
 }
 
 // An index field, read by atoi's rules (a field that does not start with a number reads as 0). False when its
@@ -56,6 +58,18 @@ static void ReadVariantRecord(char *rest) {
     memcpy(varMeta[skin][slot].description, description, sizeof description);
 }
 
+// A line longer than the buffer comes in pieces of n bytes. A piece that ends inside a character leaves that
+// character out (the next byte, put back, shows whether one goes on); the new length.
+static size_t EndPiece(FILE *f, char *line, size_t n) {
+    const int next = getc(f);
+    if (next == EOF) return n;  // the file's last line, whole
+    ungetc(next, f);
+    line[n] = (char)next;
+    n = Utf8Fit(line, n + 1, n, true);
+    line[n] = '\0';
+    return n;
+}
+
 OpenResult LoadSkinData() {
     OpenResult result = OPEN_DONE;
     FILE *f = PlatformOpenForReading(kNamesFileName, &result);
@@ -68,6 +82,7 @@ OpenResult LoadSkinData() {
     char line[256];
     while (fgets(line, sizeof line, f)) {
         size_t n = strlen(line);
+        if (n == sizeof line - 1 && line[n - 1] != '\n') n = EndPiece(f, line, n);
         while (n > 0 && (line[n - 1] == '\r' || line[n - 1] == '\n')) line[--n] = '\0';
         if (n == 0 || line[0] == '#') continue;
         if (strncmp(line, "SKIN|", 5) == 0) ReadSkinRecord(line + 5);

@@ -5,6 +5,7 @@
 
 #include "catalogue/rejection_log.h"
 #include "platform/platform.h"
+#include "platform/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Reviewers' names
@@ -30,9 +31,9 @@ static size_t LastName(const char *path, size_t end, const char **start) {
     return end - b;
 }
 
-// Copies n bytes of src into name, cut to cap - 1.
+// Copies n bytes of src into name, cut to cap - 1 at a whole character.
 static void CopyName(char *name, size_t cap, const char *src, size_t n) {
-    if (n > cap - 1) n = cap - 1;
+    n = Utf8Fit(src, n, cap - 1);
     memcpy(name, src, n);
     name[n] = '\0';
 }
@@ -74,7 +75,8 @@ void MakeReviewersUnique(char names[][REVIEWER_NAME_SIZE], int n) {
         for (int k = 2;; k++) {
             // The number always fits: the name gives way to it.
             int digits = snprintf(numbered, sizeof numbered, "-%d", k);
-            snprintf(numbered, sizeof numbered, "%.*s-%d", REVIEWER_NAME_SIZE - 1 - digits, base, k);
+            const int room = (int)Utf8Fit(base, strlen(base), (size_t)(REVIEWER_NAME_SIZE - 1 - digits));
+            snprintf(numbered, sizeof numbered, "%.*s-%d", room, base, k);
             // Not an earlier log's name, nor a later log's own name.
             if (!Taken(names, n, i, numbered)) break;
         }

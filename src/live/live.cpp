@@ -14,17 +14,13 @@
 #include "live/live_watch.h"
 #include "platform/platform.h"
 #include "platform/platform_live.h"
+#include "platform/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The families and the live build
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {
-struct Family {
-    const char *folder;  // src/skins/<folder>, the module modules/<folder>.so, the target family_<folder>
-    const char *title;
-};
-
 // What the build thread hands the frame loop, under gLock.
 struct Handover {
     bool waiting;                      // results the frame loop has not taken yet
@@ -42,10 +38,6 @@ struct Handover {
 };
 }  // namespace
 
-static const Family kFamilies[SKIN_COUNT] = {
-    {"chronovore", "Chronovore"},     {"cartographer", "Cartographer"}, {"midas", "Midas"},
-    {"bladelegend", "BladeLegend"},   {"constellation", "Constellation"}, {"ascendant", "Ascendant"},
-};
 static const unsigned ALL_FAMILIES = (1u << SKIN_COUNT) - 1;
 static const double CHECK_SECONDS = 8.0;  // a check that takes longer is taken for a hang
 static const double BUILD_SECONDS = 600.0;
@@ -102,7 +94,7 @@ static bool Build(unsigned job, Handover *h) {
     int n = 4;
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (!(job & (1u << s))) continue;
-        snprintf(targets[s], sizeof targets[s], "family_%s", kFamilies[s].folder);
+        snprintf(targets[s], sizeof targets[s], "family_%s", families[s].folder);
         argv[n++] = targets[s];
     }
     argv[n] = nullptr;
@@ -162,7 +154,9 @@ static bool Check(int s, const char *copy, Handover *h) {
         else if (strcmp(line, "check: ok") == 0) return true;
         else if (strncmp(line, "check: failed: ", 15) == 0) {
             h->check[s] = {CHILD_EXITED, 3};
-            snprintf(h->checkReason[s], sizeof h->checkReason[s], "%.190s", line + 15);
+            const char *reason = line + 15;
+            snprintf(h->checkReason[s], sizeof h->checkReason[s], "%.*s", (int)Utf8Fit(reason, strlen(reason), 190),
+                     reason);
             return false;
         }
     }
@@ -174,7 +168,7 @@ static bool Check(int s, const char *copy, Handover *h) {
 // Copies and checks family s's module when it changed since the last check; a copy that passed is handed over.
 static void CheckModule(int s, Handover *h) {
     char path[700];
-    snprintf(path, sizeof path, "%s/modules/%s.so", gBuildDir, kFamilies[s].folder);
+    snprintf(path, sizeof path, "%s/modules/%s.so", gBuildDir, families[s].folder);
     FileStamp st;
     if (!PlatformFileStamp(path, &st)) return;
     if (st.mtimeNs == gModuleSeen[s].mtimeNs && st.size == gModuleSeen[s].size &&
@@ -183,12 +177,12 @@ static void CheckModule(int s, Handover *h) {
     gModuleSeen[s] = st;
 
     char copy[320];
-    if (!ShelfCopy(&gShelf, path, kFamilies[s].folder, copy, sizeof copy)) {
+    if (!ShelfCopy(&gShelf, path, families[s].folder, copy, sizeof copy)) {
         h->checkFailed[s] = true;
         h->check[s] = {CHILD_EXITED, 1};
         h->checkSlot[s] = -1;
-        snprintf(h->checkReason[s], sizeof h->checkReason[s], "its module could not be copied to %.150s",
-                 gShelf.dir);
+        snprintf(h->checkReason[s], sizeof h->checkReason[s], "its module could not be copied to %.*s",
+                 (int)Utf8Fit(gShelf.dir, strlen(gShelf.dir), 150), gShelf.dir);
         return;
     }
     const double start = Seconds();
@@ -286,7 +280,7 @@ const SkinDrawFn (*StartLive())[VARIANT_SLOTS] {
     memcpy(gTable, fns, sizeof gTable);
     for (int s = 0; s < SKIN_COUNT; s++) {
         char dir[600];
-        snprintf(dir, sizeof dir, "%s/src/skins/%s", gRoot, kFamilies[s].folder);
+        snprintf(dir, sizeof dir, "%s/src/skins/%s", gRoot, families[s].folder);
         WatchFolderStart(&gFolders[s], dir);
     }
     char kit[600];
@@ -305,7 +299,7 @@ static void MakeMarker(unsigned mask) {
     const char *sep = " ";
     for (int s = 0; s < SKIN_COUNT && n < sizeof gMarker; s++) {
         if (!(mask & (1u << s))) continue;
-        n += (size_t)snprintf(gMarker + n, sizeof gMarker - n, "%s%s", sep, kFamilies[s].title);
+        n += (size_t)snprintf(gMarker + n, sizeof gMarker - n, "%s%s", sep, families[s].title);
         sep = ", ";
     }
 }
@@ -314,7 +308,7 @@ static void MakeMarker(unsigned mask) {
 // the time.
 static void SaySwapped(const Handover &h, int s) {
     if (h.savedNs[s] == 0) {
-        fprintf(stderr, "skin_picker: live: %s drawn from its module\n", kFamilies[s].title);
+        fprintf(stderr, "skin_picker: live: %s drawn from its module\n", families[s].title);
         return;
     }
     const long long now = (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -323,7 +317,7 @@ static void SaySwapped(const Handover &h, int s) {
     fprintf(stderr,
             "skin_picker: live: %s swapped in %.2f s after the save (build %.2f s, check %.2f s; %.0f frames a "
             "second meanwhile)\n",
-            kFamilies[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s], gBuildFps);
+            families[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s], gBuildFps);
 }
 
 // Loads and swaps in the checked copies, and says what failed.
@@ -335,7 +329,7 @@ static void TakeHandover(const Handover &h) {
             const int v = h.checkSlot[s];
             const char *label = v >= 0 && v < VARIANT_SLOTS ? varMeta[s][v].label : "";
             char text[400];
-            CheckFailureText(kFamilies[s].title, h.check[s], v, label, h.checkReason[s], CHECK_SECONDS, text,
+            CheckFailureText(families[s].title, h.check[s], v, label, h.checkReason[s], CHECK_SECONDS, text,
                              sizeof text);
             fprintf(stderr, "skin_picker: %s\n", text);
             if (!failure[0]) snprintf(failure, sizeof failure, "%s", text);
@@ -350,10 +344,10 @@ static void TakeHandover(const Handover &h) {
             continue;
         }
         PlatformRemoveFile(h.copy[s]);
-        fprintf(stderr, "skin_picker: %s's new module cannot be loaded: %s\n", kFamilies[s].title, why);
+        fprintf(stderr, "skin_picker: %s's new module cannot be loaded: %s\n", families[s].title, why);
         if (!failure[0])
-            snprintf(failure, sizeof failure, "%s: the new module cannot be loaded: %s; the old drawings stay",
-                     kFamilies[s].title, why);
+            FormatText(failure, sizeof failure, "%s: the new module cannot be loaded: %s; the old drawings stay",
+                     families[s].title, why);
     }
     totalVariants = CountVariants(gTable);
     if (failure[0]) snprintf(gBanner, sizeof gBanner, "%s", failure);

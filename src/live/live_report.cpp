@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/text_fit.h"
+
 // ---------------------------------------------------------------------------------------------------------
 // Build output
 // ---------------------------------------------------------------------------------------------------------
@@ -35,8 +37,7 @@ static void ShownPath(const char *file, size_t n, const char *root, const char *
         if (len >= sizeof clean) len = sizeof clean - 1;
     }
     const size_t r = strlen(root);
-    if (r > 0 && len > r + 1 && strncmp(clean, root, r) == 0 && clean[r] == '/') snprintf(out, cap, "%s", clean + r + 1);
-    else snprintf(out, cap, "%s", clean);
+    CopyText(out, cap, r > 0 && len > r + 1 && strncmp(clean, root, r) == 0 && clean[r] == '/' ? clean + r + 1 : clean);
 }
 
 // One line [b, e) as "file:line: message" when it is a compiler's error line.
@@ -62,12 +63,12 @@ static bool CompilerError(const char *b, const char *e, const char *root, const 
         char file[512];
         ShownPath(where, (size_t)(lineNo - 1 - where), root, buildDir, file, sizeof file);
         const char *msg = m + strlen(mark);
-        snprintf(out, cap, "%s%.*s: %.*s", file, (int)(whereEnd - (lineNo - 1)), lineNo - 1, (int)(e - msg), msg);
+        FormatText(out, cap, "%s%.*s: %.*s", file, (int)(whereEnd - (lineNo - 1)), lineNo - 1, (int)(e - msg), msg);
         return true;
     }
     const char *u = strstr(b, "undefined reference to");
     if (u && u < e) {
-        snprintf(out, cap, "%.*s", (int)(e - u), u);
+        FormatText(out, cap, "%.*s", (int)(e - u), u);
         return true;
     }
     return false;
@@ -98,7 +99,7 @@ bool FirstBuildError(const char *output, const char *root, const char *buildDir,
         const char *e = strchr(b, '\n');
         if (!e) e = b + strlen(b);
         char line[1024];  // one line alone, so the searches stop at its end
-        snprintf(line, sizeof line, "%.*s", (int)(e - b), b);
+        FormatText(line, sizeof line, "%.*s", (int)(e - b), b);
         PlainQuotes(line);
         if (CompilerError(line, line + strlen(line), root, buildDir, out, cap)) return true;
         b = *e ? e + 1 : e;
@@ -117,19 +118,19 @@ void CheckFailureText(const char *family, ChildResult r, int slot, const char *l
     else if (slot >= 0) snprintf(where, sizeof where, " in slot %d", slot);
     switch (r.end) {
     case CHILD_SIGNALLED:
-        snprintf(out, cap, "%s: the new drawings crashed (signal %d)%s; the old drawings stay", family, r.code,
+        FormatText(out, cap, "%s: the new drawings crashed (signal %d)%s; the old drawings stay", family, r.code,
                  where);
         return;
     case CHILD_TIMED_OUT:
-        snprintf(out, cap, "%s: the new drawings took too long (over %.0f s)%s; the old drawings stay", family,
+        FormatText(out, cap, "%s: the new drawings took too long (over %.0f s)%s; the old drawings stay", family,
                  seconds, where);
         return;
     case CHILD_EXITED:
-        snprintf(out, cap, "%s: the new module failed its check%s: %s; the old drawings stay", family, where,
+        FormatText(out, cap, "%s: the new module failed its check%s: %s; the old drawings stay", family, where,
                  reason[0] ? reason : "no reason given");
         return;
     case CHILD_NOT_STARTED: break;
     }
-    snprintf(out, cap, "%s: the new module could not be checked (the check did not start); the old drawings stay",
+    FormatText(out, cap, "%s: the new module could not be checked (the check did not start); the old drawings stay",
              family);
 }

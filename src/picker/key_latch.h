@@ -4,7 +4,7 @@
 // events all arrive together (a remote desktop, a macro pad, automation) leaves no trace in it, and a binding is
 // matched against the modifiers held at the poll, not those of the press. The latch sees every key event as the
 // window system delivers it and keeps, per key, the Ctrl/Shift combinations it was pressed with since the last
-// frame; the binding table reads them beside raylib's answer (keys.cpp).
+// frame; the binding table reads them beside raylib's answer (keys.cpp). The latch knows nothing of the table.
 #pragma once
 
 // Action and modifier codes as the window system passes them (GLFW's numbering). Key codes are raylib's, which are
@@ -16,12 +16,12 @@ constexpr int KEY_LATCH_MOD_SHIFT = 1;
 constexpr int KEY_LATCH_MOD_CONTROL = 2;
 constexpr int KEY_LATCH_KEYS = 512;  // key codes 0-511, as many as raylib keeps
 
-// One key event from the window system, in the order it arrived. Only presses of keys the binding table reads are
-// noted; a repeat is raylib's to report, and a key code outside 1-511 is ignored.
+// One key event from the window system, in the order it arrived. Every press is noted; a repeat is raylib's to
+// report, and a key code outside 1-511 is ignored.
 void KeyLatchEvent(int key, int action, int mods);
 
-// The presses of `key` noted since the latch was last spent: one bit per combination of the binding table's
-// modifiers they carried (bit 1 << mods, mods being MOD_CTRL and MOD_SHIFT of keys.h); 0 when there was none.
+// The presses of `key` noted since the latch was last spent: one bit per combination of Ctrl and Shift they
+// carried, bit 1 << (Ctrl 1 + Shift 2): bit 0 plain, bit 1 Ctrl, bit 2 Shift, bit 3 both; 0 when there was none.
 unsigned KeyLatchPresses(int key);
 
 // Forgets every press noted: once a frame, after the keys are read.

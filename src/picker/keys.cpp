@@ -37,6 +37,7 @@ const Binding bindings[] = {
      "Quit (this panel first); nothing is written at exit"},
 };
 const int bindingCount = sizeof bindings / sizeof bindings[0];
+static_assert(MOD_CTRL == 1 && MOD_SHIFT == 2, "a row's modifiers name the latch's bit for them (key_latch.h)");
 
 // Ctrl and Shift as held now, either side of the keyboard, compared with a row's modifiers.
 static bool ModifiersAre(unsigned char mods) {

@@ -15,6 +15,7 @@
 #include "picker/save_notice.h"
 #include "picker/tap_latch.h"
 #include "picker/view.h"
+#include "platform/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Layout
@@ -128,7 +129,7 @@ static bool Hovered(const Frame &fr, int cx, int cy, int half) {
 }
 
 static void SetHover(PickerState *st, int s, int v, float ax, float ay) {
-    strncpy(st->hoverText, varMeta[s][v].description, sizeof st->hoverText - 1);
+    CopyText(st->hoverText, sizeof st->hoverText, varMeta[s][v].description);
     st->hoverAnchor = {ax, ay};
     st->hoverSkin = s;
     st->hoverSlot = v;
@@ -187,8 +188,9 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
             fr.st->table[s][v]((float)cx, (float)cy, 20.0f, fr.t);
             DrawLineEx({(float)(cx - 22), (float)(cy - 22)}, {(float)(cx + 22), (float)(cy + 22)}, 3,
                        {255, 60, 60, 200});
-            char label[48];
-            snprintf(label, sizeof label, "%.10s %s", skinMeta[s].name, varMeta[s][v].label);
+            char label[48];  // the family's first ten bytes, to whole characters, and the label
+            const int family = (int)Utf8Fit(skinMeta[s].name, strlen(skinMeta[s].name), 10);
+            snprintf(label, sizeof label, "%.*s %s", family, skinMeta[s].name, varMeta[s][v].label);
             const int w = ViewMeasureText(label, 11);
             ViewText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
             PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 32);

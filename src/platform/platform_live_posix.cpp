@@ -1,6 +1,7 @@
 // Live designs on POSIX systems: stat and readdir for the watcher, dlopen for modules, fork and exec for the
 // build and the check.
 #include "platform/platform_live.h"
+#include "platform/text_fit.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -64,7 +65,7 @@ void *PlatformLoadModule(const char *path, char *why, size_t cap) {
     void *m = dlopen(path, RTLD_NOW | RTLD_LOCAL);
     if (!m && cap > 0) {
         const char *e = dlerror();
-        snprintf(why, cap, "%s", e ? e : "unknown reason");
+        CopyText(why, cap, e ? e : "unknown reason");
     }
     return m;
 }
@@ -218,7 +219,8 @@ int PlatformChildReadLine(ChildProcess *c, char *line, size_t cap, double second
         char *nl = (char *)memchr(c->pending, '\n', c->have);
         if (nl || c->have == sizeof c->pending) {  // a line, or one too long to hold: what is there
             const size_t len = nl ? (size_t)(nl - c->pending) : c->have;
-            snprintf(line, cap, "%.*s", (int)len, c->pending);
+            const size_t keep = Utf8Fit(c->pending, len, cap - 1, !nl);  // a line cut short ends at a whole character
+            snprintf(line, cap, "%.*s", (int)keep, c->pending);
             const size_t used = nl ? len + 1 : len;
             memmove(c->pending, c->pending + used, c->have - used);
             c->have -= used;

@@ -89,6 +89,17 @@ TEST_F(RejectionLog, SavedLogReadsBackToTheSameFlags) {
     EXPECT_EQ(memcmp(saved, bad, sizeof bad), 0);
 }
 
+// A name and a label the names file holds longer than their fields reach the log as whole characters: the log
+// stays UTF-8 where the names file is.
+TEST_F(RejectionLog, ANameOrLabelCutShortEndsInAWholeCharacterInTheLog) {
+    WriteFile("skin_data.txt", "SKIN|2|" + std::string(38, 'M') + "\xC3\xA9t\n"  // é across the name's 39 bytes
+                               "VARIANT|2|6|R\xC3\xA9gn\xE2\x82\xAC" "t|d\n");        // € across the label's 7
+    LoadSkinData();
+    bad[2][6] = 1;
+    SaveBadSkins();
+    EXPECT_EQ(ReadFile("bad_skins.txt"), kHeader + "2 6  " + std::string(38, 'M') + " R\xC3\xA9gn\n");
+}
+
 TEST_F(RejectionLog, DuplicateLinesSetOnceAndAreWrittenOnce) {
     WriteFile("bad_skins.txt", kHeader + "1 2\n1 2\n1 2 again\n");
     LoadBadSkins();

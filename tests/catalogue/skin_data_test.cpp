@@ -141,3 +141,82 @@ TEST_F(SkinData, IndicesBeyondTheIntRangeNameNothing) {
     LoadSkinData();
     EXPECT_STREQ(skinMeta[0].name, "Chronovore");
 }
+
+// Every text field keeps whole characters: a 2-, 3- or 4-byte character that the field's limit would split is
+// left out whole, one that ends at the limit stays.
+TEST_F(SkinData, TextsAreCutAtTheLastWholeCharacterThatFits) {
+    struct Field {
+        const char *what;
+        size_t limit;
+        const char *record;  // the text goes last
+        const char *(*stored)();
+    } fields[] = {
+        {"label", 7, "VARIANT|1|2|", [] { return (const char *)varMeta[1][2].label; }},
+        {"name", 39, "SKIN|1|", [] { return (const char *)skinMeta[1].name; }},
+        {"subtitle", 79, "SKIN|1|N|", [] { return (const char *)skinMeta[1].subtitle; }},
+        {"description", 119, "VARIANT|1|2|L|", [] { return (const char *)varMeta[1][2].description; }},
+    };
+    const std::string characters[] = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x8E\xA8"};  // é, €, an emoji
+    for (const Field &f : fields)
+        for (const std::string &c : characters)
+            for (size_t start = f.limit - c.size(); start < f.limit; start++) {  // ends at the limit, or past it
+                const std::string text = std::string(start, 'a') + c + "zz";
+                WriteFile("skin_data.txt", f.record + text + "\n");
+                LoadSkinData();
+                const bool whole = start + c.size() <= f.limit;
+                const std::string want = whole ? text.substr(0, f.limit) : text.substr(0, start);
+                EXPECT_EQ(std::string(f.stored()), want)
+                    << f.what << ", " << c.size() << "-byte character at byte " << start;
+            }
+}
+
+// Bytes that are not UTF-8 are kept as the file has them, as far as they fit; only a character cut by a limit goes.
+TEST_F(SkinData, BytesThatAreNotUtf8StayAsTheyAre) {
+    struct Case {
+        const char *what;
+        std::string label, stored;
+    } cases[] = {
+        {"a lead byte without its continuation, at the limit", "abcdef\xC3G", "abcdef\xC3"},
+        {"a lead byte that ends the field", "abcdef\xE2", "abcdef\xE2"},
+        {"a character the file itself cut short", "abc\xE2\x82", "abc\xE2\x82"},
+        {"stray continuation bytes across the limit", "abcdef\x80\x80", "abcdef\x80"},
+        {"an overlong form's lead byte", "abcdef\xC0\x80", "abcdef\xC0"},
+        {"a surrogate's first bytes", "abcde\xED\xA0\x80", "abcde\xED\xA0"},
+        {"a lead byte past U+10FFFF", "abcd\xF5\x80\x80\x80", "abcd\xF5\x80\x80"},
+        {"bytes of another encoding, inside the limit", "ab\xFF\xFE" "cd", "ab\xFF\xFE" "cd"},
+        {"Latin-1 across the limit", "caf\xE9 caf\xE9", "caf\xE9 ca"},
+    };
+    for (const Case &c : cases) {
+        WriteFile("skin_data.txt", "VARIANT|1|2|" + c.label + "|d\n");
+        LoadSkinData();
+        EXPECT_EQ(std::string(varMeta[1][2].label), c.stored) << c.what;
+    }
+}
+
+// A line longer than the buffer comes in pieces; a piece that ends inside a character leaves it out, as a field's
+// limit does, and the next piece starts where it always did.
+TEST_F(SkinData, APieceOfALongLineEndsAtAWholeCharacter) {
+    struct Case {
+        const char *what;
+        std::string end, next;  // the piece's last bytes (up to byte 255 of the line), the next piece's first
+        size_t dropped;         // bytes of `end` the description leaves out
+    } cases[] = {
+        {"a 2-byte character across the piece's end", "\xC3", "\xA9", 1},
+        {"a 3-byte character across it, one byte in", "\xE2", "\x82\xAC", 1},
+        {"a 3-byte character across it, two bytes in", "\xE2\x82", "\xAC", 2},
+        {"a 4-byte character across it, three bytes in", "\xF0\x9F\x8E", "\xA8", 3},
+        {"a character that ends the piece", "\xC3\xA9", "x", 0},
+        {"a stray lead byte before ASCII", "\xC3", "G", 0},
+    };
+    for (const Case &c : cases) {
+        // The label's field is long (kept to 7 bytes), so the description reaches the piece's end below its limit.
+        const std::string head = "VARIANT|0|1|" + std::string(130, 'L') + "|";
+        const std::string piece = head + std::string(255 - head.size() - c.end.size(), 'd') + c.end;
+        ASSERT_EQ(piece.size(), 255u);
+        WriteFile("skin_data.txt", piece + c.next + "tail\nVARIANT|0|2|Next|n\n");
+        LoadSkinData();
+        const std::string stored = piece.substr(head.size(), piece.size() - head.size() - c.dropped);
+        EXPECT_EQ(std::string(varMeta[0][1].description), stored) << c.what;
+        EXPECT_STREQ(varMeta[0][2].label, "Next") << c.what;
+    }
+}

@@ -68,7 +68,9 @@ TEST_F(LiveModule, EachBuildIsLoadedFromACopyOfItsOwn) {
         EXPECT_EQ(table[2][0], row[0]);
         table[2][0](0, 0, 30, 0);  // the row drawn from is loaded
         EXPECT_EQ(CountVariants(table), st.filled) << "only the family's row changes";
-        if (!lastCopy.empty()) EXPECT_FALSE(fs::exists(lastCopy)) << "the module replaced is given back, its copy gone";
+        if (!lastCopy.empty()) {
+            EXPECT_FALSE(fs::exists(lastCopy)) << "the module replaced is given back, its copy gone";
+        }
         EXPECT_TRUE(fs::exists(copy));
         lastCopy = copy;
     }

@@ -472,8 +472,9 @@ TEST_F(ScaledPicker, TextIsDrawnOnWholeWindowPixelsAndStaysInItsBox) {
                 EXPECT_NEAR(t.wy, roundf(t.wy), 1e-3f) << which;
                 EXPECT_EQ(t.px, ViewTextSize(v, p.px)) << which;
                 EXPECT_GE(t.px, 10) << which;
-                if (!p.box && (p.px == 11 || p.px == 12))  // a preview's or a chip's label, under its drawing
+                if (!p.box && (p.px == 11 || p.px == 12)) {  // a preview's or a chip's label, under its drawing
                     EXPECT_NEAR(t.x + t.w / 2, p.x + p.w / 2, 2.0f) << which;
+                }
                 if (!t.box) continue;
                 ASSERT_TRUE(p.box) << which;
                 const float bx = t.box->f[0], by = t.box->f[1], bw = t.box->f[2], bh = t.box->f[3];
@@ -483,8 +484,9 @@ TEST_F(ScaledPicker, TextIsDrawnOnWholeWindowPixelsAndStaysInItsBox) {
                 EXPECT_GE(t.x, bx) << which;
                 EXPECT_LE(t.x + t.w, bx + bw) << which;
                 // Centred in its box at 1:1, centred in it here.
-                if (fabsf(p.x + p.w / 2 - (p.box->f[0] + p.box->f[2] / 2)) <= 1.0f)
+                if (fabsf(p.x + p.w / 2 - (p.box->f[0] + p.box->f[2] / 2)) <= 1.0f) {
                     EXPECT_NEAR(t.x + t.w / 2, bx + bw / 2, 2.0f) << which;
+                }
             }
         }
     }

@@ -9,4 +9,11 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
     npm ci --ignore-scripts --no-audit --no-fund >/dev/null
 fi
 [ -f "$root/dist/web/skin_picker.wasm" ] || { echo "run.sh: no page in dist/web; run make web first" >&2; exit 1; }
+# The page's notices, in dist/web and in the zip: exactly those of the libraries its linker's map names.
+web_build="$root/${WEBBUILD:-build-web}"
+notices=(-DTABLE="$web_build/notices_table.txt" -DNOTICES="$root/packaging/notices" -DBUILD="$web_build"
+         -DMAP="$web_build/skin_picker.map" -P "$root/cmake/notices.cmake")
+version=$(sed -nE 's/^project\(.* VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+cmake -DCHECK="$root/dist/web/THIRD_PARTY_NOTICES.txt" "${notices[@]}"
+cmake -DZIP="$root/dist/skin_picker-$version-web.zip" "${notices[@]}"
 node page_test.mjs "$root/dist/web"
