@@ -34,8 +34,8 @@ static bool CheckOne(const char *path, float now, RenderTexture2D target) {
         fflush(stdout);
         BeginTextureMode(target);
         for (int i = 0; i < gRadiusCount; i++) {
-            for (float t : kMoments) row[v](200.0f, 200.0f, gRadii[i], t);
-            for (float dt : kAfterNow) row[v](200.0f, 200.0f, gRadii[i], now + dt);
+            for (float t : kMoments) row[v](32.0f, 32.0f, gRadii[i], t);
+            for (float dt : kAfterNow) row[v](32.0f, 32.0f, gRadii[i], now + dt);
         }
         EndTextureMode();
     }
@@ -55,7 +55,7 @@ int CheckFamilyModule(const char *path, const float *radii, int count) {
         printf("check: failed: could not open a window to draw in (no display?)\n");
         return 3;
     }
-    const RenderTexture2D target = LoadRenderTexture(400, 400);
+    const RenderTexture2D target = LoadRenderTexture(64, 64);  // what is drawn is never looked at: small and quick
     printf("check: ready\n");
     fflush(stdout);
     bool ok = true;

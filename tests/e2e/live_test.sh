@@ -197,7 +197,7 @@ shot crashed
 [ "$(pixel 1491 700)" = "14,12,20" ] && pass "the compare view is still open" || fail "the compare view closed"
 cmp -s "$WORK/log.crash" "$P/bad_skins.txt" && pass "the picks are kept" || fail "the picks changed"
 key Return
-xdotool keydown ctrl; key z; xdotool keyup ctrl
+xdotool windowfocus "$WIN"; sleep 0.1; xdotool keydown ctrl+z; sleep 0.15; xdotool keyup ctrl+z; sleep 0.3
 sleep 0.5
 if ! grep -q '^0 2 ' "$P/bad_skins.txt" && grep -q '^0 3 ' "$P/bad_skins.txt"; then pass "undo still takes the reject back"
 else fail "undo after the crash: $(cat "$P/bad_skins.txt")"; fi
