@@ -56,7 +56,8 @@ static bool MissingHeader(const char *msg, const char *e, const char *file, cons
         snprintf(header, sizeof header, "%.*s/%.*s", (int)(strrchr(file, '/') - file), file, n, msg);
     }
     ShownPath(header, strlen(header), root, root, shown, sizeof shown);  // `file` is shown from the root already
-    snprintf(out, cap, "%s is missing (%s%.*s includes it)", shown, file, lineLen, lineAt);
+    if (file[0] == '<') snprintf(out, cap, "%s is missing", shown);  // included by the build's own "<command-line>"
+    else snprintf(out, cap, "%s is missing (%s%.*s includes it)", shown, file, lineLen, lineAt);
     return true;
 }
 
@@ -81,7 +82,8 @@ static bool CompilerError(const char *b, const char *e, const char *root, const 
         while (lineNo > where && lineNo[-1] != ':') lineNo--;
         if (lineNo == where) lineNo = whereEnd + 1;  // no line number: the whole is a name
         char file[512];
-        ShownPath(where, (size_t)(lineNo - 1 - where), root, buildDir, file, sizeof file);
+        if (where[0] == '<') snprintf(file, sizeof file, "%.*s", (int)(lineNo - 1 - where), where);  // no file
+        else ShownPath(where, (size_t)(lineNo - 1 - where), root, buildDir, file, sizeof file);
         const char *msg = m + strlen(mark);
         if (MissingHeader(msg, e, file, root, out, cap, lineNo - 1, (int)(whereEnd - (lineNo - 1))))
             return true;

@@ -38,6 +38,9 @@ TEST(LiveReport, FirstBuildErrorIsTheCompilersFirstErrorLine) {
         {"a deleted header named from the project's include folder",
          "../src/live/family_module.cpp:6:10: fatal error: skins/midas/midas.h: No such file or directory\n",
          "src/skins/midas/midas.h is missing (src/live/family_module.cpp:6 includes it)"},
+        {"a deleted header the build names on its command line",
+         "<command-line>: fatal error: skins/midas/midas.h: No such file or directory\n",
+         "src/skins/midas/midas.h is missing"},
         {"no error at all", "ninja: error loading 'build.ninja'\nninja: build stopped\n", nullptr},
     };
     for (const Case &c : cases) {
