@@ -73,6 +73,7 @@ static char gMarker[200];
 static char gFailure[400];  // the last build's, check's or drawing's failure
 static char gNamesNote[200];  // the names file gone or unreadable
 static char gBanner[400];   // what the band shows: the failure, else the names file's note
+static bool gTableStale;    // a crash changed the rows during a frame; the table follows before the next
 static unsigned gMarkerFor;
 static double gBuildStart;  // frames drawn while the last build ran, and over how long
 static int gBuildFrames;
@@ -439,7 +440,8 @@ static void TakeHandover(const Handover &h) {
 
 // A drawing crashed in this frame (the guard caught it and mended raylib's batch): the family draws from its last
 // good module again, or its own drawings; with neither, the slot that crashed stays empty. The frame goes on with
-// the table as it is now; the band says what happened until the next good build.
+// its table as it stands (a guard whose slot went empty draws nothing); the table and the count follow before the
+// next frame. The band says what happened until the next good build.
 static void TakeCrash(const DrawCrash &c) {
     const int s = c.skin;
     CrashMend mend = CrashMend::Emptied;
@@ -450,8 +452,7 @@ static void TakeCrash(const DrawCrash &c) {
     } else {
         gRow[s][c.slot] = nullptr;
     }
-    GuardFill(gTable);
-    totalVariants = CountVariants(gTable);
+    gTableStale = true;
     CrashText(kFamilies[s].title, c.slot, varMeta[s][c.slot].label, PlatformCrashName(c.signal), c.t, c.r, mend,
               gFailure, sizeof gFailure);
     fprintf(stderr, "skin_picker: %s (signal %d)\n", gFailure, c.signal);
@@ -460,6 +461,11 @@ static void TakeCrash(const DrawCrash &c) {
 
 void LiveStep(double moment) {
     gMoment = moment;
+    if (gTableStale) {
+        GuardFill(gTable);
+        totalVariants = CountVariants(gTable);
+        gTableStale = false;
+    }
     if (gNamesChanged.exchange(false)) ReloadNames();
     const unsigned building = gBuilding;
     if (building != gMarkerFor) {

@@ -19,5 +19,6 @@ typedef void (*CrashTaken)(const DrawCrash &crash);
 // and hand each crash to `taken`. False when crashes cannot be caught on this system.
 bool GuardStart(const SkinDrawFn (*rows)[VARIANT_SLOTS], CrashTaken taken);
 
-// The table the picker draws from: the slot's guard where `rows` has a drawing, null where it has none.
+// The table the picker draws from: the slot's guard where `rows` has a drawing, null where it has none. A guard
+// whose slot has gone empty since draws nothing.
 void GuardFill(SkinDrawFn shown[SKIN_COUNT][VARIANT_SLOTS]);
