@@ -153,15 +153,15 @@ static bool StartChecker() {
 static void ModuleShownPath(int s, char *out, size_t cap) {
     const size_t r = strlen(gRoot);
     const char *dir = strncmp(gBuildDir, gRoot, r) == 0 && gBuildDir[r] == '/' ? gBuildDir + r + 1 : gBuildDir;
-    snprintf(out, cap, "%s/modules/%s.so", dir, kFamilies[s].folder);
+    snprintf(out, cap, "%.120s/modules/%s.so", dir, kFamilies[s].folder);
 }
 
 // A loader's reason with the loaded copy's path (a name the user never made) given as the module's own.
 static void PlainReason(int s, const char *reason, const char *copy, char *out, size_t cap) {
-    char shown[600];
+    char shown[160];
     ModuleShownPath(s, shown, sizeof shown);
     const char *at = copy[0] ? strstr(reason, copy) : nullptr;
-    if (at) snprintf(out, cap, "%.*s%s%s", (int)(at - reason), reason, shown, at + strlen(copy));
+    if (at) snprintf(out, cap, "%.*s%.159s%s", (int)(at - reason), reason, shown, at + strlen(copy));
     else snprintf(out, cap, "%s", reason);
 }
 
