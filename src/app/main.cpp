@@ -83,7 +83,7 @@ int main(int argc, char **argv) {
     if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     if (team) SetTraceLogCallback(LogToStderr);
     LoadSkinData();
-    LoadBadSkins();
+    if (!LoadBadSkins()) return 1;  // it said why
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/text_start.h"
 #include "picker/picker.h"
 #include "picker/latches.h"
 #include "picker/view.h"
@@ -65,20 +66,22 @@ EMSCRIPTEN_KEEPALIVE int PickerWebRejected() {
 // starts afresh: the steps before it were made on picks that are gone.
 EMSCRIPTEN_KEEPALIVE void PickerWebReplaced() {
     memset(bad, 0, sizeof bad);
-    LoadBadSkins();
+    LoadBadSkins();  // the page refuses a file saved as UTF-16 before it gets here
     SaveBadSkins();
     st.history.count = st.history.done = 0;
 }
 
 // The file the page put at kChosen, read as the log is: how many picks it holds. -1 when it holds none and does
-// not start with the log's header line either (no log: a picture, a program, an empty file).
+// not start with the log's header line either (no log: a picture, a program, an empty file), -2 when it is saved
+// as UTF-16, which the log reader does not read.
 EMSCRIPTEN_KEEPALIVE int PickerWebPicksIn() {
     FILE *f = fopen(kChosen, "rb");
     if (!f) return -1;
     char head[32] = "";
-    const size_t got = fread(head, 1, sizeof head - 1, f);
+    const bool utf16 = SkipTextMark(f) == TextStart::Utf16;
+    if (!utf16 && !fgets(head, sizeof head, f)) head[0] = '\0';
     fclose(f);
-    head[got] = '\0';
+    if (utf16) return -2;
     static unsigned char picks[SKIN_COUNT][VARIANT_SLOTS];
     memset(picks, 0, sizeof picks);
     ReadLogFile(kChosen, picks);

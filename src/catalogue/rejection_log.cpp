@@ -1,8 +1,10 @@
 #include "catalogue/rejection_log.h"
 
+#include <errno.h>
 #include <stdio.h>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/text_start.h"
 #include "platform/platform.h"
 
 const char kLogName[] = "bad_skins.txt";
@@ -25,6 +27,11 @@ bool HoldBadSkins() {
 bool ReadLogFile(const char *path, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
     FILE *f = fopen(path, "r");
     if (!f) return false;
+    if (SkipTextMark(f) == TextStart::Utf16) {
+        fclose(f);
+        errno = EILSEQ;
+        return false;
+    }
     char line[256];
     while (fgets(line, sizeof line, f)) {
         int skin = 0, slot = 0;
@@ -36,7 +43,12 @@ bool ReadLogFile(const char *path, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS
     return ok;
 }
 
-void LoadBadSkins() { ReadLogFile(kLogName, bad); }
+bool LoadBadSkins() {
+    if (ReadLogFile(kLogName, bad) || errno != EILSEQ) return true;
+    PlatformTellUser("Skin Design Picker", "skin_picker: bad_skins.txt is saved as UTF-16; save it as UTF-8 and start "
+                                           "again (nothing was read or changed)");
+    return false;
+}
 
 // Header and one line per set flag, skin then slot order; false when any write fails.
 static bool WriteLog(FILE *f, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {

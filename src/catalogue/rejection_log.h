@@ -9,8 +9,10 @@
 // without: nothing can be saved there anyway.
 bool HoldBadSkins();
 
-// Sets a flag in `bad` for every line that starts with a skin index 0-5 and a slot 0-15.
-void LoadBadSkins();
+// Sets a flag in `bad` for every line that starts with a skin index 0-5 and a slot 0-15. False, after one line
+// saying to save it as UTF-8, for a log saved as UTF-16: the picker must not start on it, or its first save would
+// replace the picks it could not read.
+bool LoadBadSkins();
 
 // Rewrites the log from all flags. The new content goes to a temporary file first and replaces the log
 // only once it is complete, so a failed or interrupted save leaves the previous log whole.
@@ -24,8 +26,9 @@ void SaveBadSkins();
 extern const char kLogName[];
 
 // Sets a flag in `flags` for every line of the log at `path` that starts with a skin index 0-5 and a slot
-// 0-15; the other flags are left as they are. False when the file cannot be opened or a read fails (what was
-// read before the failure stays set).
+// 0-15; the other flags are left as they are. A UTF-8 byte-order mark at the start is skipped. False when the
+// file cannot be opened or a read fails (what was read before the failure stays set), and with errno EILSEQ,
+// nothing read, when it is saved as UTF-16.
 bool ReadLogFile(const char *path, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
 
 enum SaveResult {

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/text_start.h"
 #include "raylib.h"
 
 // Copies at most size - 1 bytes of src into a cleared buffer of `size` bytes; the last byte stays zero.
@@ -54,6 +55,11 @@ void LoadSkinData() {
     FILE *f = fopen("skin_data.txt", "r");
     if (!f) {
         TraceLog(LOG_WARNING, "skin_data.txt not found next to the exe — names will be blank");
+        return;
+    }
+    if (SkipTextMark(f) == TextStart::Utf16) {
+        TraceLog(LOG_WARNING, "skin_data.txt is saved as UTF-16: save it as UTF-8 — names will be blank");
+        fclose(f);
         return;
     }
     char line[256];

@@ -106,6 +106,7 @@ TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, in
         if (!LogPathOf(args[i], T->path[i], TALLY_PATH_SIZE, &dir)) return TallyProblem::TooLong;
         errno = 0;
         if (!ReadLogFile(T->path[i], T->rejected[i])) {
+            if (errno == EILSEQ) return TallyProblem::Utf16;
             if (errno != ENOENT) return TallyProblem::Unreadable;
             return dir ? TallyProblem::NoLogInDir : TallyProblem::Missing;
         }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "catalogue/text_start.h"
 #include "live/live_guard.h"
 #include "live/live_module.h"
 #include "live/live_report.h"
@@ -385,14 +386,15 @@ static void ShowBanner() { snprintf(gBanner, sizeof gBanner, "%s", gFailure[0] ?
 // Reads the names file again; when it is gone or cannot be read, the names stay as they were and the band says so.
 static void ReloadNames() {
     FILE *f = fopen("skin_data.txt", "rb");
-    if (!f) {
-        snprintf(gNamesNote, sizeof gNamesNote,
-                 "skin_data.txt is gone or cannot be read: the names stay as they were until it is back");
+    const bool utf16 = f && SkipTextMark(f) == TextStart::Utf16;
+    if (f) fclose(f);
+    if (!f || utf16) {
+        snprintf(gNamesNote, sizeof gNamesNote, "%s: the names stay as they were until it is back",
+                 f ? "skin_data.txt is saved as UTF-16 (save it as UTF-8)" : "skin_data.txt is gone or cannot be read");
         fprintf(stderr, "skin_picker: live: %s\n", gNamesNote);
         ShowBanner();
         return;
     }
-    fclose(f);
     memset(skinMeta, 0, sizeof skinMeta);
     memset(varMeta, 0, sizeof varMeta);
     LoadSkinData();
