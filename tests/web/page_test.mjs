@@ -203,11 +203,12 @@ try {
   await page.evaluate(() => Module._PickerWebScrollTo(0));
   await frames(page);
   const kept = await download(page);
-  const keptCount = await rejected(page);
+  const picksBefore = await rejected(page);
   const notLogs = [
     ["pic.png", Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52])],
     ["empty.txt", Buffer.alloc(0)],
     ["notes.txt", Buffer.from("a shopping list\nno picks here\n")],
+    ["wide.txt", Buffer.from("\ufeff0 3\n1 0\n", "utf16le")],
   ];
   for (const [name, bytes] of notLogs) {
     const file = path.join(profile, name);
@@ -217,12 +218,27 @@ try {
     page.on("dialog", onDialog);
     const [refused] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
     await refused.accept([file]);
-    await waitFor(async () => /nothing was changed/.test(await note(page)), `${name} is refused with a message`);
+    await waitFor(async () => /nothing was changed/i.test(await note(page)), `${name} is refused with a message`);
     page.off("dialog", onDialog);
     check(question === "", `${name}: nothing is asked`, question);
-    check((await rejected(page)) === keptCount && (await download(page)) === kept, `${name}: the picks stay`);
+    check((await rejected(page)) === picksBefore && (await download(page)) === kept, `${name}: the picks stay`);
     check((await page.evaluate(() => document.activeElement.id)) === "canvas", `${name}: the canvas has the focus`);
   }
+
+  // A log saved with a UTF-8 byte-order mark (as Notepad may): every pick taken, the first line's too.
+  const marked = path.join(profile, "marked.txt");
+  fs.writeFileSync(marked, "\ufeff0 2\n1 0\n4 7\n");
+  let question = "";
+  page.once("dialog", async (d) => { question = d.message(); await d.accept(); });
+  const [withMark] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
+  await withMark.accept([marked]);
+  await waitFor(async () => (await rejected(page)) === 3, "a log with a byte-order mark keeps every pick");
+  check(/with the 3 picks in marked\.txt/.test(question), "its picks are counted, the first line's too", question);
+  check(/^# bad_skins.txt[^\n]*\n[^\n]*\n0 2 [^\n]*\n1 0 [^\n]*\n4 7 /.test(await download(page)),
+        "and saved back in the log's own form");
+  await page.evaluate(() => Module._PickerWebScrollTo(0));
+  await frames(page);
+  const keptCount = await rejected(page);
 
   // 11. The site's data cleared while the page is open (as a browser's "clear site data" or an eviction does):
   //     the next pick is stored all the same, with the log whole, and a new tab starts with it.
