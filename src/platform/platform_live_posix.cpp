@@ -107,7 +107,7 @@ bool PlatformGuardStart() {
     static bool installed;
     static thread_local bool stackSet;
     if (!stackSet) {  // a stack overflow leaves the thread's own stack no room for the handler
-        static thread_local char altStack[64 * 1024];
+        alignas(64) static thread_local char altStack[64 * 1024];
         stack_t ss = {};
         ss.ss_sp = altStack;
         ss.ss_size = sizeof altStack;

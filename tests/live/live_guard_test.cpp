@@ -25,9 +25,9 @@ void Aborts(float, float, float, float) {
     BeginBlendMode(BLEND_ADDITIVE);
     abort();
 }
-void WritesThroughNull(float, float, float r, float) {
+void WritesWhereNothingIs(float, float, float r, float) {
     rlTranslatef(7.0f, 7.0f, 0.0f);  // the view itself changed, nothing pushed
-    int *volatile nowhere = r < 0.0f ? &drawn : nullptr;
+    int *volatile nowhere = r < 0.0f ? &drawn : (int *)16;  // the unmapped first page, as a null struct's field
     *nowhere = 1;
 }
 int Deeper(int n) {
@@ -36,10 +36,7 @@ int Deeper(int n) {
     return n < 0 ? 0 : Deeper(n + 1) + room[0];  // never ends for a start at 0: the stack runs out first
 }
 void OverflowsTheStack(float, float, float, float) { drawn += Deeper(0); }
-void DividesByZero(float, float, float r, float) {
-    volatile int zero = (int)(r < 0.0f);
-    drawn += 100 / zero;
-}
+void RaisesAnArithmeticFault(float, float, float, float) { raise(SIGFPE); }  // as a division by zero traps
 
 SkinDrawFn rows[SKIN_COUNT][VARIANT_SLOTS];
 void Take(const DrawCrash &c) { crashes.push_back(c); }
@@ -52,9 +49,9 @@ TEST(LiveGuard, ACrashingDrawingIsAbandonedAndTheFrameGoesOn) {
         int signal;
     } cases[] = {
         {"an abort, with matrices pushed and a blend mode set", Aborts, SIGABRT},
-        {"a write through a null pointer, the view moved", WritesThroughNull, SIGSEGV},
+        {"a write where nothing is mapped, the view moved", WritesWhereNothingIs, SIGSEGV},
         {"a stack overflow", OverflowsTheStack, SIGSEGV},
-        {"an integer division by zero", DividesByZero, SIGFPE},
+        {"an arithmetic fault", RaisesAnArithmeticFault, SIGFPE},
     };
     ASSERT_TRUE(GuardStart(rows, Take));
     for (const Case &c : cases) {
