@@ -82,8 +82,25 @@ static bool LoadFiles(bool readsLog) {
     case OPEN_DONE: case OPEN_MISSING: return true;
     case OPEN_NOT_REGULAR: RefuseFile(kLogName, kNotAFile); return false;
     case OPEN_FAILED: RefuseFile(kLogName, "cannot be read (no permission, or a read error)"); return false;
+    case OPEN_UTF16:
+        RefuseFile(kLogName, "is saved as UTF-16; save it as UTF-8 and start again (nothing was read or changed)");
+        return false;
     }
     return false;
+}
+
+// The check of a live family module, drawing each variant at every size the program draws at: the window's, and
+// the contact sheet's smallest, default and largest.
+static int CheckModule(const char *path) {
+    float radii[16];
+    int n = DrawingRadii(radii, 16 - 3);
+    static const int kSheet[] = {SHEET_RADIUS_MIN, SHEET_RADIUS_DEFAULT, SHEET_RADIUS_MAX};
+    for (int r : kSheet) {
+        bool seen = false;
+        for (int i = 0; i < n && !seen; i++) seen = radii[i] == (float)r;
+        if (!seen) radii[n++] = (float)r;
+    }
+    return CheckFamilyModule(path, radii, n);
 }
 
 int main(int argc, char **argv) {
@@ -105,7 +122,7 @@ int main(int argc, char **argv) {
         printf("skin_picker %s\n", PICKER_VERSION);
         return AnswerWritten(0);
     }
-    if (opt.action == Action::CheckModule) return CheckFamilyModule(opt.modulePath);
+    if (opt.action == Action::CheckModule) return CheckModule(opt.modulePath);
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
         fprintf(stderr, "skin_picker: cannot work in '%s': no such directory, or no permission (see skin_picker "
                         "--help)\n", opt.dir);
@@ -146,7 +163,7 @@ int main(int argc, char **argv) {
     }
     while (!WindowShouldClose()) {
         FollowWindow();
-        if (opt.live) LiveStep();
+        if (opt.live) LiveStep(ClockTime(&st.clock, GetTime()));
         PickerFrame(&st);
     }
     if (opt.live) StopLive();

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/text_start.h"
 #include "picker/picker.h"
 #include "picker/latches.h"
 #include "picker/view.h"
@@ -19,19 +20,24 @@
 
 static const char kPicksDir[] = "/picks";   // the directory the page keeps in the browser's storage
 static const char kStage[] = "#stage";      // the page's element whose size the canvas takes
+static const char kChosen[] = "/chosen.txt";  // where the page puts a file chosen with Open… to be read
 
 static PickerState st;
 static unsigned framesShown;
 
 // The canvas follows its element: raylib's own resize follows the whole browser window, which the page's bar
-// shares. GLFW in the browser goes full screen when asked for exactly the screen's size, so that size is one
-// pixel short.
+// shares. It holds the device's pixels (the page shows it at its element's size), so the picture is drawn as
+// finely as the screen shows it: at a device pixel ratio of 2, twice as wide and twice as high, and the view
+// scales the picture up to fill it. GLFW in the browser goes full screen when asked for exactly the screen's size,
+// so that size is one pixel short.
 static void FollowStage() {
     double cw = 0, ch = 0;
     if (emscripten_get_element_css_size(kStage, &cw, &ch) != EMSCRIPTEN_RESULT_SUCCESS) return;
-    int w = (int)cw, h = (int)ch;
-    if (w < SCREEN_W / 4) w = SCREEN_W / 4;
-    if (h < SCREEN_H / 4) h = SCREEN_H / 4;
+    if (cw < SCREEN_W / 4) cw = SCREEN_W / 4;
+    if (ch < SCREEN_H / 4) ch = SCREEN_H / 4;
+    const double ratio = emscripten_get_device_pixel_ratio() > 0.0 ? emscripten_get_device_pixel_ratio() : 1.0;
+    const int w = (int)(cw * ratio + 0.5);
+    int h = (int)(ch * ratio + 0.5);
     if (w == EM_ASM_INT({ return screen.width; }) && h == EM_ASM_INT({ return screen.height; })) h--;
     if (w != GetScreenWidth() || h != GetScreenHeight()) SetWindowSize(w, h);
 }
@@ -60,10 +66,35 @@ EMSCRIPTEN_KEEPALIVE int PickerWebRejected() {
 // starts afresh: the steps before it were made on picks that are gone.
 EMSCRIPTEN_KEEPALIVE void PickerWebReplaced() {
     memset(bad, 0, sizeof bad);
-    LoadBadSkins();
+    LoadBadSkins();  // the page refuses a file saved as UTF-16 before it gets here
     SaveBadSkins();
     st.history.count = st.history.done = 0;
 }
+
+// The file the page put at kChosen, read as the log is: how many picks it holds. -1 when it holds none and does
+// not start with the log's header line either (no log: a picture, a program, an empty file), -2 when it is saved
+// as UTF-16, which the log reader does not read.
+EMSCRIPTEN_KEEPALIVE int PickerWebPicksIn() {
+    FILE *f = fopen(kChosen, "rb");
+    if (!f) return -1;
+    char head[32] = "";
+    const bool utf16 = SkipTextMark(f) == TextStart::Utf16;
+    if (!utf16 && !fgets(head, sizeof head, f)) head[0] = '\0';
+    fclose(f);
+    if (utf16) return -2;
+    static unsigned char picks[SKIN_COUNT][VARIANT_SLOTS];
+    memset(picks, 0, sizeof picks);
+    ReadLogFile(kChosen, picks);
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) n += picks[s][v];
+    if (n == 0 && strncmp(head, "# bad_skins.txt", 15) != 0) return -1;
+    return n;
+}
+
+// Nothing open in the picker that Escape would close (the help panel, the compare view): the page then takes
+// Escape to hand the focus back to its bar.
+EMSCRIPTEN_KEEPALIVE int PickerWebNothingOpen() { return !st.helpOpen && !st.compare.open; }
 
 // The page's Help button: the help panel, as F1 opens it.
 EMSCRIPTEN_KEEPALIVE void PickerWebHelp() {

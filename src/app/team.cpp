@@ -28,6 +28,10 @@ int ReadTeamLogs(const Options &opt, Tally *T) {
         fprintf(stderr, "skin_picker: cannot read the log '%s': it is not a regular file (a folder, a FIFO or a "
                         "device)\n", T->path[which]);
         break;
+    case TallyProblem::Utf16:
+        fprintf(stderr, "skin_picker: the log '%s' is saved as UTF-16; save it as UTF-8 and run again\n",
+                T->path[which]);
+        break;
     case TallyProblem::TooLong:
         fprintf(stderr, "skin_picker: cannot read the log '%s': the name is too long\n", log);
         break;

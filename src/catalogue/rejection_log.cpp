@@ -1,9 +1,11 @@
 #include "catalogue/rejection_log.h"
 
+#include <errno.h>
 #include <stdio.h>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
+#include "catalogue/text_start.h"
 #include "platform/platform.h"
 
 const char kLogName[] = "bad_skins.txt";
@@ -40,6 +42,10 @@ OpenResult ReadLogFile(const char *path, unsigned char flags[SKIN_COUNT][VARIANT
     OpenResult result = OPEN_DONE;
     FILE *f = PlatformOpenForReading(path, &result);
     if (!f) return result;
+    if (SkipTextMark(f) == TextStart::Utf16) {
+        fclose(f);
+        return OPEN_UTF16;
+    }
     char line[256];
     while (fgets(line, sizeof line, f)) {
         int skin = 0, slot = 0;

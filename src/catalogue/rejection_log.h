@@ -15,7 +15,8 @@ bool HoldBadSkins();
 
 // Sets a flag in `bad` for every line that starts with a skin index 0-5 and a slot 0-15. OPEN_DONE, or why the
 // log could not be read: OPEN_MISSING (no log yet: nothing rejected), OPEN_NOT_REGULAR (not a file: never read),
-// OPEN_FAILED (what was read before a failed read stays set).
+// OPEN_UTF16 (saved as UTF-16: nothing read; the picker must not start on it, or its first save would replace the
+// picks it could not read), OPEN_FAILED (what was read before a failed read stays set).
 OpenResult LoadBadSkins();
 
 // Rewrites the log from all flags. The new content goes to a temporary file first and replaces the log
@@ -38,8 +39,9 @@ extern const char kLogName[];
 
 // Sets a flag in `flags` for every line of the log at `path` that starts with a skin index 0-5 and a slot
 // 0-15, both written within int's range; the other flags are left as they are. Only a regular file is read,
-// and the open never waits. OPEN_DONE, or why it could not be read (OPEN_FAILED also for a read that failed:
-// what was read before it stays set).
+// and the open never waits. A UTF-8 byte-order mark at the start is skipped. OPEN_DONE, or why it could not be
+// read (OPEN_UTF16, nothing read, for a file saved as UTF-16; OPEN_FAILED also for a read that failed: what was
+// read before it stays set).
 OpenResult ReadLogFile(const char *path, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
 
 // The log's whole content for `flags`, as a save writes it, into `f`. False when a write failed.

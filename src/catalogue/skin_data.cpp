@@ -6,6 +6,7 @@
 #include "catalogue/numbers.h"
 #include "platform/platform.h"
 #include "platform/text_fit.h"
+#include "catalogue/text_start.h"
 #include "raylib.h"
 
 // Copies at most size - 1 bytes of src, ending at a whole character, into a cleared buffer of `size` bytes; the
@@ -78,6 +79,11 @@ OpenResult LoadSkinData() {
         if (result != OPEN_NOT_REGULAR)
             TraceLog(LOG_WARNING, "skin_data.txt not found next to the exe — names will be blank");
         return result;
+    }
+    if (SkipTextMark(f) == TextStart::Utf16) {
+        TraceLog(LOG_WARNING, "skin_data.txt is saved as UTF-16: save it as UTF-8 — names will be blank");
+        fclose(f);
+        return OPEN_UTF16;
     }
     char line[256];
     while (fgets(line, sizeof line, f)) {

@@ -110,6 +110,7 @@ TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, in
         case OPEN_MISSING: return dir ? TallyProblem::NoLogInDir : TallyProblem::Missing;
         case OPEN_NOT_REGULAR: return TallyProblem::NotRegular;
         case OPEN_FAILED: return TallyProblem::Unreadable;
+        case OPEN_UTF16: return TallyProblem::Utf16;
         }
         for (int j = 0; j < i; j++)
             if (PlatformSameFile(T->path[i], T->path[j])) {

@@ -28,6 +28,7 @@ enum class TallyProblem {
     NoLogInDir,  // a directory without bad_skins.txt
     Unreadable,  // there, but it cannot be opened or read (no permission, a read error)
     NotRegular,  // not a file: a directory, a FIFO, a device (never read)
+    Utf16,       // saved as UTF-16, which is not read
     TooLong,     // the path does not fit
     SameLog,     // the same file given twice (`other` is the earlier one)
 };

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "catalogue/text_start.h"
+#include "live/live_guard.h"
 #include "live/live_module.h"
 #include "live/live_report.h"
 #include "live/live_watch.h"
@@ -32,6 +34,7 @@ struct Handover {
     ChildResult check[SKIN_COUNT];
     int checkSlot[SKIN_COUNT];
     char checkReason[SKIN_COUNT][200];
+    char gone[SKIN_COUNT][64];         // a source file of the family deleted since the start, "" when none
     double buildSeconds;
     double checkSeconds[SKIN_COUNT];
     long long savedNs[SKIN_COUNT];     // when the newest source of the family was saved; 0 at start
@@ -39,7 +42,7 @@ struct Handover {
 }  // namespace
 
 static const unsigned ALL_FAMILIES = (1u << SKIN_COUNT) - 1;
-static const double CHECK_SECONDS = 8.0;  // a check that takes longer is taken for a hang
+static const double CHECK_SECONDS = 8.0;  // a variant whose check takes longer is taken for a hang
 static const double BUILD_SECONDS = 600.0;
 
 static char gRoot[512];      // the project: the working directory
@@ -52,13 +55,18 @@ static Handover gOut;
 static std::atomic<unsigned> gBuilding{0};  // families being built and checked now, one bit each
 static std::atomic<bool> gNamesChanged{false};
 static std::atomic<bool> gStop{false};
+static std::atomic<double> gMoment{0.0};  // the moment the picker draws at, for the check to draw around
 static std::thread gThread;
 static ModuleShelf gShelf;  // the build thread makes copies (dir, counter), the frame loop swaps (loaded)
 
 // The frame loop's own.
-static SkinDrawFn gTable[SKIN_COUNT][VARIANT_SLOTS];
+static SkinDrawFn gRow[SKIN_COUNT][VARIANT_SLOTS];    // each slot's drawing now: a module's, or the program's own
+static SkinDrawFn gTable[SKIN_COUNT][VARIANT_SLOTS];  // what the picker draws from: the slots' guards
 static char gMarker[200];
-static char gBanner[400];
+static char gFailure[400];  // the last build's, check's or drawing's failure
+static char gNamesNote[200];  // the names file gone or unreadable
+static char gBanner[400];   // what the band shows: the failure, else the names file's note
+static bool gTableStale;    // a crash changed the rows during a frame; the table follows before the next
 static unsigned gMarkerFor;
 static double gBuildStart;  // frames drawn while the last build ran, and over how long
 static int gBuildFrames;
@@ -69,6 +77,7 @@ static double gBuildFps;
 // ---------------------------------------------------------------------------------------------------------
 
 static FolderWatch gFolders[SKIN_COUNT];
+static FolderWatch gFirstLook[SKIN_COUNT];  // each family's sources at the start
 static FolderWatch gKit;
 static FileWatch gNames;
 static FileStamp gModuleSeen[SKIN_COUNT];  // the module files already checked
@@ -133,6 +142,38 @@ static bool StartChecker() {
     return false;
 }
 
+// The module's own path in the live build, from the project's root: where the user knows it from.
+static void ModuleShownPath(int s, char *out, size_t cap) {
+    const size_t r = strlen(gRoot);
+    const char *dir = strncmp(gBuildDir, gRoot, r) == 0 && gBuildDir[r] == '/' ? gBuildDir + r + 1 : gBuildDir;
+    snprintf(out, cap, "%.120s/modules/%s.so", dir, families[s].folder);
+}
+
+// A loader's reason with the loaded copy's path (a name the user never made) given as the module's own.
+static void PlainReason(int s, const char *reason, const char *copy, char *out, size_t cap) {
+    char shown[160];
+    ModuleShownPath(s, shown, sizeof shown);
+    const char *at = copy[0] ? strstr(reason, copy) : nullptr;
+    if (at) snprintf(out, cap, "%.*s%.159s%s", (int)(at - reason), reason, shown, at + strlen(copy));
+    else snprintf(out, cap, "%s", reason);
+}
+
+// A source file (.cpp) of family s there at the start and gone now, into `out`; "" when none.
+static void GoneSource(int s, char *out, size_t cap) {
+    out[0] = '\0';
+    const FolderWatch &was = gFirstLook[s], &now = gFolders[s];
+    for (int i = 0; i < was.count; i++) {
+        const size_t n = strlen(was.names[i]);
+        if (n < 4 || strcmp(was.names[i] + n - 4, ".cpp") != 0) continue;
+        bool there = false;
+        for (int j = 0; j < now.count && !there; j++) there = strcmp(was.names[i], now.names[j]) == 0;
+        if (!there) {
+            snprintf(out, cap, "%s", was.names[i]);
+            return;
+        }
+    }
+}
+
 // Draws the copy's row in the checker; true when every variant was drawn. Otherwise says how it failed in `h`.
 static bool Check(int s, const char *copy, Handover *h) {
     h->checkSlot[s] = -1;
@@ -141,22 +182,24 @@ static bool Check(int s, const char *copy, Handover *h) {
         h->check[s] = {CHILD_NOT_STARTED, 0};
         return false;
     }
-    const double deadline = Seconds() + CHECK_SECONDS;
-    int got = PlatformChildWrite(&gChecker, copy) ? 0 : -1;
+    double deadline = Seconds() + CHECK_SECONDS;
     char line[400];
+    snprintf(line, sizeof line, "%s\t%.3f", copy, gMoment.load());
+    int got = PlatformChildWrite(&gChecker, line) ? 0 : -1;
     while (got == 0) {
         const double left = deadline - Seconds();
         if (left <= 0.0) break;
         got = PlatformChildReadLine(&gChecker, line, sizeof line, left);
         if (got != 1) break;
         got = 0;
-        if (strncmp(line, "check: slot ", 12) == 0) h->checkSlot[s] = atoi(line + 12);
+        if (strncmp(line, "check: slot ", 12) == 0) {
+            h->checkSlot[s] = atoi(line + 12);
+            deadline = Seconds() + CHECK_SECONDS;
+        }
         else if (strcmp(line, "check: ok") == 0) return true;
         else if (strncmp(line, "check: failed: ", 15) == 0) {
             h->check[s] = {CHILD_EXITED, 3};
-            const char *reason = line + 15;
-            snprintf(h->checkReason[s], sizeof h->checkReason[s], "%.*s", (int)Utf8Fit(reason, strlen(reason), 190),
-                     reason);
+            PlainReason(s, line + 15, copy, h->checkReason[s], sizeof h->checkReason[s]);
             return false;
         }
     }
@@ -194,6 +237,7 @@ static void CheckModule(int s, Handover *h) {
     }
     PlatformRemoveFile(copy);
     h->checkFailed[s] = true;
+    GoneSource(s, h->gone[s], sizeof h->gone[s]);
 }
 
 // One round: build `job`, then check every module file that changed, and hand the results over.
@@ -248,6 +292,8 @@ static void BuildThread() {
 // The frame loop's side
 // ---------------------------------------------------------------------------------------------------------
 
+static void TakeCrash(const DrawCrash &c);
+
 const SkinDrawFn (*StartLive())[VARIANT_SLOTS] {
     if (!PlatformProgramExports("DrawCircleV")) {
         fprintf(stderr, "skin_picker: --live needs the live build, whose program lends raylib to the family "
@@ -277,11 +323,17 @@ const SkinDrawFn (*StartLive())[VARIANT_SLOTS] {
         return nullptr;
     }
 
-    memcpy(gTable, fns, sizeof gTable);
+    memcpy(gRow, fns, sizeof gRow);
+    if (!GuardStart(gRow, TakeCrash)) {
+        fprintf(stderr, "skin_picker: --live cannot catch a crash in a module on this system\n");
+        return nullptr;
+    }
+    GuardFill(gTable);
     for (int s = 0; s < SKIN_COUNT; s++) {
         char dir[600];
         snprintf(dir, sizeof dir, "%s/src/skins/%s", gRoot, families[s].folder);
         WatchFolderStart(&gFolders[s], dir);
+        gFirstLook[s] = gFolders[s];
     }
     char kit[600];
     snprintf(kit, sizeof kit, "%s/src/draw", gRoot);
@@ -320,6 +372,28 @@ static void SaySwapped(const Handover &h, int s) {
             families[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s], gBuildFps);
 }
 
+// The band's text: the last failure, else the names file's note.
+static void ShowBanner() { snprintf(gBanner, sizeof gBanner, "%s", gFailure[0] ? gFailure : gNamesNote); }
+
+// Reads the names file again; when it is gone or cannot be read, the names stay as they were and the band says so.
+static void ReloadNames() {
+    FILE *f = fopen("skin_data.txt", "rb");
+    const bool utf16 = f && SkipTextMark(f) == TextStart::Utf16;
+    if (f) fclose(f);
+    if (!f || utf16) {
+        snprintf(gNamesNote, sizeof gNamesNote, "%s: the names stay as they were until it is back",
+                 f ? "skin_data.txt is saved as UTF-16 (save it as UTF-8)" : "skin_data.txt is gone or cannot be read");
+        fprintf(stderr, "skin_picker: live: %s\n", gNamesNote);
+        ShowBanner();
+        return;
+    }
+    memset(skinMeta, 0, sizeof skinMeta);
+    memset(varMeta, 0, sizeof varMeta);
+    LoadSkinData();
+    gNamesNote[0] = '\0';
+    ShowBanner();
+}
+
 // Loads and swaps in the checked copies, and says what failed.
 static void TakeHandover(const Handover &h) {
     char failure[400] = "";
@@ -329,8 +403,8 @@ static void TakeHandover(const Handover &h) {
             const int v = h.checkSlot[s];
             const char *label = v >= 0 && v < VARIANT_SLOTS ? varMeta[s][v].label : "";
             char text[400];
-            CheckFailureText(families[s].title, h.check[s], v, label, h.checkReason[s], CHECK_SECONDS, text,
-                             sizeof text);
+            CheckFailureText(families[s].title, h.check[s], v, label, h.checkReason[s], h.gone[s], CHECK_SECONDS,
+                             text, sizeof text);
             fprintf(stderr, "skin_picker: %s\n", text);
             if (!failure[0]) snprintf(failure, sizeof failure, "%s", text);
         }
@@ -339,27 +413,54 @@ static void TakeHandover(const Handover &h) {
         const SkinDrawFn *row;
         char why[300];
         if (ModuleLoad(h.copy[s], &handle, &row, why, sizeof why)) {
-            ShelfSwap(&gShelf, s, handle, h.copy[s], row, gTable);
+            ShelfSwap(&gShelf, s, handle, h.copy[s], row, gRow);
             SaySwapped(h, s);
             continue;
         }
+        char plain[300];
+        PlainReason(s, why, h.copy[s], plain, sizeof plain);
         PlatformRemoveFile(h.copy[s]);
-        fprintf(stderr, "skin_picker: %s's new module cannot be loaded: %s\n", families[s].title, why);
+        fprintf(stderr, "skin_picker: %s's new module cannot be loaded: %s\n", families[s].title, plain);
         if (!failure[0])
             FormatText(failure, sizeof failure, "%s: the new module cannot be loaded: %s; the old drawings stay",
-                     families[s].title, why);
+                       families[s].title, plain);
     }
+    GuardFill(gTable);
     totalVariants = CountVariants(gTable);
-    if (failure[0]) snprintf(gBanner, sizeof gBanner, "%s", failure);
-    else if (h.buildSucceeded) gBanner[0] = '\0';
+    if (failure[0]) snprintf(gFailure, sizeof gFailure, "%s", failure);
+    else if (h.buildSucceeded) gFailure[0] = '\0';
+    ShowBanner();
 }
 
-void LiveStep() {
-    if (gNamesChanged.exchange(false)) {
-        memset(skinMeta, 0, sizeof skinMeta);
-        memset(varMeta, 0, sizeof varMeta);
-        LoadSkinData();
+// A drawing crashed in this frame (the guard caught it and mended raylib's batch): the family draws from its last
+// good module again, or its own drawings; with neither, the slot that crashed stays empty. The frame goes on with
+// its table as it stands (a guard whose slot went empty draws nothing); the table and the count follow before the
+// next frame. The band says what happened until the next good build.
+static void TakeCrash(const DrawCrash &c) {
+    const int s = c.skin;
+    CrashMend mend = CrashMend::Emptied;
+    if (gShelf.loaded[s].handle) {
+        const SkinDrawFn *back = ShelfRevert(&gShelf, s);
+        for (int v = 0; v < VARIANT_SLOTS; v++) gRow[s][v] = back ? back[v] : fns[s][v];
+        mend = back ? CrashMend::LastGood : CrashMend::Own;
+    } else {
+        gRow[s][c.slot] = nullptr;
     }
+    gTableStale = true;
+    CrashText(families[s].title, c.slot, varMeta[s][c.slot].label, PlatformCrashName(c.signal), c.t, c.r, mend,
+              gFailure, sizeof gFailure);
+    fprintf(stderr, "skin_picker: %s (signal %d)\n", gFailure, c.signal);
+    ShowBanner();
+}
+
+void LiveStep(double moment) {
+    gMoment = moment;
+    if (gTableStale) {
+        GuardFill(gTable);
+        totalVariants = CountVariants(gTable);
+        gTableStale = false;
+    }
+    if (gNamesChanged.exchange(false)) ReloadNames();
     const unsigned building = gBuilding;
     if (building != gMarkerFor) {
         MakeMarker(building);
@@ -382,7 +483,7 @@ const char *LiveBanner() { return gBanner; }
 
 void StopLive() {
     gStop = true;
-    for (const LoadedModule &m : gShelf.loaded)  // still loaded; the files are not needed any more
-        if (m.copy[0]) PlatformRemoveFile(m.copy);
+    PlatformStopRunningChild(3.0);
+    ShelfClose(&gShelf);
     if (gThread.joinable()) gThread.detach();
 }

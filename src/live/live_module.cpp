@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
+
 #include "platform/platform.h"
 #include "platform/platform_live.h"
 
@@ -61,12 +63,33 @@ bool ModuleLoad(const char *copy, void **handle, const SkinDrawFn **row, char *w
     return false;
 }
 
+// Gives back a module the shelf held and removes its copy.
+static void GiveBack(LoadedModule *m) {
+    if (m->handle) PlatformUnloadModule(m->handle);
+    if (m->copy[0]) PlatformRemoveFile(m->copy);
+    memset(m, 0, sizeof *m);
+}
+
 void ShelfSwap(ModuleShelf *sh, int s, void *handle, const char *copy, const SkinDrawFn *row,
                SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
     for (int v = 0; v < VARIANT_SLOTS; v++) table[s][v] = row[v];
-    LoadedModule &old = sh->loaded[s];  // nothing draws from it any more
-    if (old.handle) PlatformUnloadModule(old.handle);
-    if (old.copy[0]) PlatformRemoveFile(old.copy);
-    old.handle = handle;
-    snprintf(old.copy, sizeof old.copy, "%s", copy);
+    GiveBack(&sh->previous[s]);  // nothing draws from it any more
+    sh->previous[s] = sh->loaded[s];
+    LoadedModule &now = sh->loaded[s];
+    now.handle = handle;
+    now.row = row;
+    snprintf(now.copy, sizeof now.copy, "%s", copy);
+}
+
+const SkinDrawFn *ShelfRevert(ModuleShelf *sh, int s) {
+    if (sh->loaded[s].copy[0]) PlatformRemoveFile(sh->loaded[s].copy);
+    sh->loaded[s] = sh->previous[s];
+    memset(&sh->previous[s], 0, sizeof sh->previous[s]);
+    return sh->loaded[s].row;
+}
+
+void ShelfClose(ModuleShelf *sh) {
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (const LoadedModule &m : {sh->loaded[s], sh->previous[s]})
+            if (m.copy[0]) PlatformRemoveFile(m.copy);
 }

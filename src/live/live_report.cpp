@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <cxxabi.h>
+
 #include "platform/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -40,6 +42,26 @@ static void ShownPath(const char *file, size_t n, const char *root, const char *
     CopyText(out, cap, r > 0 && len > r + 1 && strncmp(clean, root, r) == 0 && clean[r] == '/' ? clean + r + 1 : clean);
 }
 
+// "X: No such file or directory" after an #include in `file` (shown already): X by its path in the project, from
+// the project's include folder (src/) when it names a folder, else beside the file that includes it.
+static bool MissingHeader(const char *msg, const char *e, const char *file, const char *root, char *out, size_t cap,
+                          const char *lineAt, int lineLen) {
+    static const char kMissing[] = ": No such file or directory";
+    const size_t k = sizeof kMissing - 1;
+    if (e - msg <= (long)k || strncmp(e - k, kMissing, k) != 0) return false;
+    const int n = (int)(e - k - msg);
+    char header[1024], shown[512];
+    if (memchr(msg, '/', (size_t)n) || !strrchr(file, '/')) {
+        snprintf(header, sizeof header, "%s/src/%.*s", root, n, msg);
+    } else {
+        snprintf(header, sizeof header, "%.*s/%.*s", (int)(strrchr(file, '/') - file), file, n, msg);
+    }
+    ShownPath(header, strlen(header), root, root, shown, sizeof shown);  // `file` is shown from the root already
+    if (file[0] == '<') FormatText(out, cap, "%s is missing", shown);  // included by the build's own "<command-line>"
+    else FormatText(out, cap, "%s is missing (%s%.*s includes it)", shown, file, lineLen, lineAt);
+    return true;
+}
+
 // One line [b, e) as "file:line: message" when it is a compiler's error line.
 static bool CompilerError(const char *b, const char *e, const char *root, const char *buildDir, char *out,
                           size_t cap) {
@@ -61,8 +83,11 @@ static bool CompilerError(const char *b, const char *e, const char *root, const 
         while (lineNo > where && lineNo[-1] != ':') lineNo--;
         if (lineNo == where) lineNo = whereEnd + 1;  // no line number: the whole is a name
         char file[512];
-        ShownPath(where, (size_t)(lineNo - 1 - where), root, buildDir, file, sizeof file);
+        if (where[0] == '<') snprintf(file, sizeof file, "%.*s", (int)(lineNo - 1 - where), where);  // no file
+        else ShownPath(where, (size_t)(lineNo - 1 - where), root, buildDir, file, sizeof file);
         const char *msg = m + strlen(mark);
+        if (MissingHeader(msg, e, file, root, out, cap, lineNo - 1, (int)(whereEnd - (lineNo - 1))))
+            return true;
         FormatText(out, cap, "%s%.*s: %.*s", file, (int)(whereEnd - (lineNo - 1)), lineNo - 1, (int)(e - msg), msg);
         return true;
     }
@@ -111,8 +136,24 @@ bool FirstBuildError(const char *output, const char *root, const char *buildDir,
 // The check
 // ---------------------------------------------------------------------------------------------------------
 
+// The function a loader's "undefined symbol: NAME" names, as its source spells it: demangled, without its
+// parameters. False when the reason is another.
+static bool UndefinedFunction(const char *reason, char *name, size_t cap) {
+    const char *u = strstr(reason, "undefined symbol: ");
+    if (!u) return false;
+    u += strlen("undefined symbol: ");
+    char symbol[256];
+    snprintf(symbol, sizeof symbol, "%.*s", (int)strcspn(u, " \t,;()"), u);
+    int status = -1;
+    char *plain = abi::__cxa_demangle(symbol, nullptr, nullptr, &status);
+    const char *shown = status == 0 && plain ? plain : symbol;
+    snprintf(name, cap, "%.*s", (int)strcspn(shown, "("), shown);
+    free(plain);
+    return true;
+}
+
 void CheckFailureText(const char *family, ChildResult r, int slot, const char *label, const char *reason,
-                      double seconds, char *out, size_t cap) {
+                      const char *gone, double seconds, char *out, size_t cap) {
     char where[48] = "";
     if (slot >= 0 && label[0]) snprintf(where, sizeof where, " in slot %d (%s)", slot, label);
     else if (slot >= 0) snprintf(where, sizeof where, " in slot %d", slot);
@@ -125,12 +166,38 @@ void CheckFailureText(const char *family, ChildResult r, int slot, const char *l
         FormatText(out, cap, "%s: the new drawings took too long (over %.0f s)%s; the old drawings stay", family,
                  seconds, where);
         return;
-    case CHILD_EXITED:
-        FormatText(out, cap, "%s: the new module failed its check%s: %s; the old drawings stay", family, where,
-                 reason[0] ? reason : "no reason given");
+    case CHILD_EXITED: {
+        char name[200];
+        if (UndefinedFunction(reason, name, sizeof name) && gone[0])
+            FormatText(out, cap, "%s: %s was deleted, and %s is declared but not defined; the old drawings stay",
+                     family, gone, name);
+        else if (UndefinedFunction(reason, name, sizeof name))
+            FormatText(out, cap, "%s: %s is declared but not defined; the old drawings stay", family, name);
+        else if (gone[0])
+            FormatText(out, cap, "%s: %s was deleted; the new module failed its check%s: %s; the old drawings stay",
+                     family, gone, where, reason[0] ? reason : "no reason given");
+        else
+            FormatText(out, cap, "%s: the new module failed its check%s: %s; the old drawings stay", family, where,
+                     reason[0] ? reason : "no reason given");
         return;
+    }
     case CHILD_NOT_STARTED: break;
     }
     FormatText(out, cap, "%s: the new module could not be checked (the check did not start); the old drawings stay",
              family);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A crash in the picker
+// ---------------------------------------------------------------------------------------------------------
+
+void CrashText(const char *family, int slot, const char *label, const char *crash, float t, float r, CrashMend mend,
+               char *out, size_t cap) {
+    char variant[48];
+    if (label[0]) snprintf(variant, sizeof variant, "slot %d (%s)", slot, label);
+    else snprintf(variant, sizeof variant, "slot %d", slot);
+    static const char *const kMended[] = {"its last good drawings are back", "the program's own drawings are back",
+                                          "the slot stays empty until the next build"};
+    FormatText(out, cap, "%s: %s crashed (%s) at %.2f s, radius %g; %s", family, variant, crash, (double)t, (double)r,
+             kMended[(int)mend]);
 }

@@ -1,6 +1,7 @@
 // The check of a new family module, in a process of its own: every variant drawn at a few moments and sizes into
 // a picture of a hidden window. Apart from the rest of live designs because it needs a real window.
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "live/live.h"
@@ -8,13 +9,17 @@
 #include "platform/platform_live.h"
 #include "raylib.h"
 
-// The moments and sizes each variant is drawn at: the start, moments across its cycles, and the sizes of the
-// preview, the chip and the loupe.
+// The moments each variant is drawn at: the start and moments across its cycles, then the picker's moment and
+// the next quarter minute after it (what the picker shows next).
 static const float kMoments[] = {0.0f, 0.37f, 1.9f, 4.25f, 13.7f, 61.3f};
-static const float kRadii[] = {30.0f, 20.0f, 163.0f};
+static const float kAfterNow[] = {0.0f, 0.5f, 2.0f, 5.0f, 15.0f};
 
-// Loads one module and draws its row; says "check: ok", or "check: failed: <why>" when it cannot be loaded.
-static bool CheckOne(const char *path, RenderTexture2D target) {
+static const float *gRadii;
+static int gRadiusCount;
+
+// Loads one module and draws its row around the picker's moment `now`; says "check: ok", or "check: failed:
+// <why>" when it cannot be loaded.
+static bool CheckOne(const char *path, float now, RenderTexture2D target) {
     void *handle;
     const SkinDrawFn *row;
     char why[300];
@@ -28,8 +33,10 @@ static bool CheckOne(const char *path, RenderTexture2D target) {
         printf("check: slot %d\n", v);
         fflush(stdout);
         BeginTextureMode(target);
-        for (float t : kMoments)
-            for (float r : kRadii) row[v](200.0f, 200.0f, r, t);
+        for (int i = 0; i < gRadiusCount; i++) {
+            for (float t : kMoments) row[v](32.0f, 32.0f, gRadii[i], t);
+            for (float dt : kAfterNow) row[v](32.0f, 32.0f, gRadii[i], now + dt);
+        }
         EndTextureMode();
     }
     PlatformUnloadModule(handle);
@@ -38,7 +45,9 @@ static bool CheckOne(const char *path, RenderTexture2D target) {
     return true;
 }
 
-int CheckFamilyModule(const char *path) {
+int CheckFamilyModule(const char *path, const float *radii, int count) {
+    gRadii = radii;
+    gRadiusCount = count;
     SetTraceLogLevel(LOG_ERROR);
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     InitWindow(320, 200, "Skin Design Picker — module check");
@@ -46,17 +55,20 @@ int CheckFamilyModule(const char *path) {
         printf("check: failed: could not open a window to draw in (no display?)\n");
         return 3;
     }
-    const RenderTexture2D target = LoadRenderTexture(400, 400);
+    const RenderTexture2D target = LoadRenderTexture(64, 64);  // what is drawn is never looked at: small and quick
     printf("check: ready\n");
     fflush(stdout);
     bool ok = true;
     if (strcmp(path, "-") != 0) {
-        ok = CheckOne(path, target);
+        ok = CheckOne(path, 0.0f, target);
     } else {  // one path a line until the input ends
         char line[1024];
         while (fgets(line, sizeof line, stdin)) {
             line[strcspn(line, "\r\n")] = '\0';
-            if (line[0]) ok = CheckOne(line, target) && ok;
+            char *tab = strchr(line, '\t');
+            const float now = tab ? strtof(tab + 1, nullptr) : 0.0f;
+            if (tab) *tab = '\0';
+            if (line[0]) ok = CheckOne(line, now, target) && ok;
         }
     }
     UnloadRenderTexture(target);

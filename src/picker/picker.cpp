@@ -75,6 +75,23 @@ static void Thumb(const Layout &L, int scrollY, int *top, int *height) {
     *height = th;
 }
 
+int DrawingRadii(float *out, int cap) {
+    float all[3 + COMPARE_MAX * COMPARE_MAX] = {PREVIEW_R, CHIP_R, LOUPE_R};
+    int n = 3;
+    for (int members = 1; members <= COMPARE_MAX; members++) {
+        CompareCell cells[COMPARE_MAX];
+        CompareCells(members, cells);
+        for (int m = 0; m < members; m++) all[n++] = cells[m].r;
+    }
+    int kept = 0;
+    for (int i = 0; i < n; i++) {
+        bool seen = false;
+        for (int j = 0; j < kept && !seen; j++) seen = out[j] == all[i];
+        if (!seen && kept < cap) out[kept++] = all[i];
+    }
+    return kept;
+}
+
 void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
     memset(st, 0, sizeof *st);
     st->table = table;
@@ -151,7 +168,7 @@ static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
         const bool hovered = Hovered(fr, cx, cy, 48);
         const Color disc = hovered ? Color{255, 80, 80, 20} : Color{255, 255, 255, 7};
         DrawCircleV({(float)cx, (float)cy}, 48, disc);
-        fr.st->table[s][v]((float)cx, (float)cy, 30.0f, fr.t);
+        fr.st->table[s][v]((float)cx, (float)cy, PREVIEW_R, fr.t);
         const int w = ViewMeasureText(varMeta[s][v].label, 12);
         ViewText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
         PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 48);
@@ -185,7 +202,7 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
             const bool hovered = Hovered(fr, cx, cy, 32);
             const Color disc = hovered ? Color{120, 255, 120, 25} : Color{255, 255, 255, 6};
             DrawCircleV({(float)cx, (float)cy}, 32, disc);
-            fr.st->table[s][v]((float)cx, (float)cy, 20.0f, fr.t);
+            fr.st->table[s][v]((float)cx, (float)cy, CHIP_R, fr.t);
             DrawLineEx({(float)(cx - 22), (float)(cy - 22)}, {(float)(cx + 22), (float)(cy + 22)}, 3,
                        {255, 60, 60, 200});
             char label[48];  // the family's first ten bytes, to whole characters, and the label
@@ -244,7 +261,7 @@ static void PaintGrid(const Frame &fr, const Layout &L) {
 }
 
 // Live designs' notes on the title line: a small marker at its end while families build, and a banner with the last
-// failure over the rest of the line (the title itself) until the next good build. Nothing at all when the texts
+// failure over the rest of the line (in the title's place: the frame leaves the title out) until the next good build. Nothing at all when the texts
 // are null or empty.
 static void PaintBandNotes(const PickerState *st) {
     int right = 1480;  // where the banner's strip ends
@@ -257,7 +274,7 @@ static void PaintBandNotes(const PickerState *st) {
     }
     if (st->bandBanner && st->bandBanner[0]) {
         ViewScissor(34, 7, right - 34, 20);
-        DrawRectangle(34, 7, right - 34, 20, {120, 30, 36, 245});
+        DrawRectangle(34, 7, right - 34, 20, {120, 30, 36, 255});
         ViewText(st->bandBanner, 40, 11, 13, {255, 225, 225, 255});
         ViewScissorEnd();
     }
@@ -392,9 +409,10 @@ void PickerFrame(PickerState *st) {
     BeginDrawing();
     ClearBackground(kBackground);
     BeginView();
-    ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
-             "below to restore it",
-             40, 10, 15, {230, 225, 240, 255});
+    if (!st->bandBanner || !st->bandBanner[0])  // a banner takes the title's place
+        ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
+                 "below to restore it",
+                 40, 10, 15, {230, 225, 240, 255});
     const char *counter = TextFormat("%d / %d rejected", L.rejected, totalVariants);
     ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
     PaintCompareCount(&st->compare, counter, now);

@@ -13,6 +13,8 @@ constexpr int VIEW_H = 840;         // content taller than this scrolls
 constexpr int CHIP_SPACING = 145;   // the chip row holds eight, 367 to 1382, labels clear of the scrollbar
 constexpr int PAGE_STEP = 804 - 100;  // Page Up/Down and the scrollbar track: the scroll band less one row
 constexpr int SCROLLBAR_GRAB_X = 1482;  // the scrollbar takes presses from here to the window's edge
+constexpr float PREVIEW_R = 30.0f;      // a preview's radius in the grid
+constexpr float CHIP_R = 20.0f;         // a rejected chip's
 
 // Where everything goes this frame, from the flags as they stand.
 struct Layout {
@@ -28,6 +30,10 @@ struct Layout {
 
 void ComputeLayout(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                    const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], Layout *out);
+
+// Every radius the window draws a variant at, each once: the preview's, the chip's, the loupe's, and the compare
+// view's for one to four members. Returns how many went into `out` (at most cap).
+int DrawingRadii(float *out, int cap);
 
 // Screen x of chip column 0-7.
 inline int ChipColumnX(int column) { return 367 + CHIP_SPACING * column; }

@@ -56,6 +56,7 @@ enum OpenResult {
     OPEN_MISSING,      // nothing at `path` (or a link to nothing)
     OPEN_NOT_REGULAR,  // a directory, a FIFO, a device, a socket: never read
     OPEN_FAILED,       // a regular file that cannot be opened (no permission), or a read that failed
+    OPEN_UTF16,        // a text file saved as UTF-16 (its byte-order mark says so): never read as text
 };
 
 // Opens the regular file at `path` (through a link too) for reading in the C library's text mode. Never waits:

@@ -47,6 +47,27 @@ void *PlatformModuleSymbol(void *module, const char *name);
 void PlatformUnloadModule(void *module);
 
 // ---------------------------------------------------------------------------------------------------------
+// Calls into modules, guarded
+// ---------------------------------------------------------------------------------------------------------
+
+// A module's drawing: centre, radius, moment.
+typedef void (*GuardedDraw)(float cx, float cy, float r, float t);
+
+// Readies this thread for guarded calls: a handler for the crash signals (a bad memory access, an abort, an
+// arithmetic fault, an illegal instruction) and a stack of its own to run on, so a drawing that overflowed the
+// thread's stack is caught too. A crash outside a guarded call ends the program as it would have. False when
+// the handler could not be installed.
+bool PlatformGuardStart();
+
+// Calls fn(cx, cy, r, t) on this thread. True when it returned; false when it crashed, *signal then saying how
+// (a signal number). The call is abandoned where it crashed: whatever it had begun (a half-drawn shape, a lock it
+// held) stays as it was, and the caller puts right what it can.
+bool PlatformGuardedDraw(GuardedDraw fn, float cx, float cy, float r, float t, int *signal);
+
+// A crash in plain words: "an abort", "a bad memory access".
+const char *PlatformCrashName(int signal);
+
+// ---------------------------------------------------------------------------------------------------------
 // Processes
 // ---------------------------------------------------------------------------------------------------------
 
@@ -72,9 +93,15 @@ struct ChildResult {
 // Runs argv[0] (a path, or a name looked up in PATH) with the arguments argv[1..] (null-terminated), its standard
 // output and error both into `out` (at most cap - 1 bytes kept, terminated; the rest is read and dropped), and
 // waits for it to end, at most `seconds`. With `lowPriority` it runs at a lower scheduling priority than this
-// program, so the frame keeps its pace while it works. *outLen gets the number of bytes it wrote in all.
+// program, so the frame keeps its pace while it works. *outLen gets the number of bytes it wrote in all. The child
+// and whatever it starts form a group of their own, which PlatformStopRunningChild ends.
 ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowPriority, char *out, size_t cap,
                              size_t *outLen);
+
+// Ends the child PlatformRunChild is waiting for now, if any, with everything it started: asked to stop first
+// (a build tool then removes what it half wrote), killed when it has not ended after `seconds`. Safe to call
+// from another thread than the one waiting; that one then returns as for a child that failed.
+void PlatformStopRunningChild(double seconds);
 
 // A child process that stays: lines written to its standard input, lines read from its standard output (its
 // standard error is this program's).

@@ -1,5 +1,5 @@
-// Live designs on POSIX systems: stat and readdir for the watcher, dlopen for modules, fork and exec for the
-// build and the check.
+// Live designs on POSIX systems: stat and readdir for the watcher, dlopen for modules, signal handlers and
+// sigsetjmp for guarded calls into them, fork and exec for the build and the check.
 #include "platform/platform_live.h"
 #include "platform/text_fit.h"
 
@@ -8,7 +8,9 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <setjmp.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/resource.h>
@@ -16,6 +18,8 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <atomic>
 
 // ---------------------------------------------------------------------------------------------------------
 // Watching files
@@ -75,6 +79,77 @@ void *PlatformModuleSymbol(void *module, const char *name) { return dlsym(module
 void PlatformUnloadModule(void *module) { dlclose(module); }
 
 // ---------------------------------------------------------------------------------------------------------
+// Calls into modules, guarded
+// ---------------------------------------------------------------------------------------------------------
+
+static const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
+static const int CRASH_SIGNALS = (int)(sizeof kCrashSignals / sizeof kCrashSignals[0]);
+static struct sigaction gBefore[CRASH_SIGNALS];  // what each signal did before the guard took it
+
+static thread_local sigjmp_buf *tGuard;  // where a crash on this thread goes back to; null outside a guarded call
+static thread_local volatile sig_atomic_t tSignal;
+
+// A crash: back to the guard around the call when there is one. Elsewhere the signal gets what it had before
+// (the default: the program ends, with a core dump where the system keeps them) and happens again: a fault by
+// returning to the instruction that made it, a signal sent (an abort) by sending it again.
+static void OnCrash(int sig, siginfo_t *info, void *) {
+    sigjmp_buf *guard = tGuard;
+    if (guard) {
+        tGuard = nullptr;
+        tSignal = sig;
+        siglongjmp(*guard, 1);
+    }
+    for (int i = 0; i < CRASH_SIGNALS; i++)
+        if (kCrashSignals[i] == sig) sigaction(sig, &gBefore[i], nullptr);
+    if (info->si_code <= 0) raise(sig);
+}
+
+bool PlatformGuardStart() {
+    static bool installed;
+    static thread_local bool stackSet;
+    if (!stackSet) {  // a stack overflow leaves the thread's own stack no room for the handler
+        alignas(64) static thread_local char altStack[64 * 1024];
+        stack_t ss = {};
+        ss.ss_sp = altStack;
+        ss.ss_size = sizeof altStack;
+        if (sigaltstack(&ss, nullptr) != 0) return false;
+        stackSet = true;
+    }
+    if (installed) return true;
+    struct sigaction sa = {};
+    sa.sa_sigaction = OnCrash;
+    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&sa.sa_mask);
+    for (int i = 0; i < CRASH_SIGNALS; i++)
+        if (sigaction(kCrashSignals[i], &sa, &gBefore[i]) != 0) return false;
+    return installed = true;
+}
+
+bool PlatformGuardedDraw(GuardedDraw fn, float cx, float cy, float r, float t, int *signal) {
+    sigjmp_buf back;
+    if (sigsetjmp(back, 1) != 0) {  // the signal mask as it was before the crash, the handler's block lifted
+        *signal = tSignal;
+        return false;
+    }
+    tGuard = &back;
+    fn(cx, cy, r, t);
+    tGuard = nullptr;
+    return true;
+}
+
+const char *PlatformCrashName(int signal) {
+    switch (signal) {
+    case SIGSEGV: return "a bad memory access";
+    case SIGBUS: return "a bad memory access";
+    case SIGFPE: return "an arithmetic fault";
+    case SIGILL: return "an illegal instruction";
+    case SIGABRT: return "an abort";
+    case SIGTRAP: return "a trap";
+    default: return "a crash";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Processes
 // ---------------------------------------------------------------------------------------------------------
 
@@ -89,6 +164,9 @@ bool PlatformProgramPath(char *buf, size_t cap) {
     buf[n] = '\0';
     return true;
 }
+
+static std::atomic<long> gRunning{0};  // the child PlatformRunChild waits for, 0 when none
+static ChildResult WaitRunChild(pid_t pid, bool timedOut, double deadline, size_t outLen);
 
 static double Now() {
     timespec ts;
@@ -109,6 +187,8 @@ ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowP
         return {CHILD_NOT_STARTED, 0};
     }
     if (pid == 0) {  // the child: only async-signal-safe calls until exec
+        setpgid(0, 0);
+        signal(SIGPIPE, SIG_DFL);
         dup2(fds[1], 1);
         dup2(fds[1], 2);
         if (lowPriority) setpriority(PRIO_PROCESS, 0, 5);
@@ -116,6 +196,8 @@ ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowP
         _exit(127);
     }
     close(fds[1]);
+    setpgid(pid, pid);  // as the child does: whichever comes first
+    gRunning = pid;
 
     const double deadline = Now() + seconds;
     bool timedOut = false;
@@ -141,9 +223,25 @@ ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowP
     close(fds[0]);
     if (cap > 0) out[*outLen < cap ? *outLen : cap - 1] = '\0';
 
+    const ChildResult result = WaitRunChild(pid, timedOut, deadline, *outLen);
+    gRunning = 0;
+    return result;
+}
+
+void PlatformStopRunningChild(double seconds) {
+    const long pid = gRunning;
+    if (pid <= 0) return;
+    kill(-(pid_t)pid, SIGTERM);
+    const double deadline = Now() + seconds;
+    while (gRunning == pid && kill(-(pid_t)pid, 0) == 0 && Now() < deadline) usleep(10000);
+    if (gRunning == pid) kill(-(pid_t)pid, SIGKILL);
+}
+
+// How the child of PlatformRunChild ended, once its output closed or its time ran out.
+static ChildResult WaitRunChild(pid_t pid, bool timedOut, double deadline, size_t outLen) {
     int status = 0;
     if (timedOut) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);  // with what it started
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         return {CHILD_TIMED_OUT, 0};
     }
@@ -154,14 +252,14 @@ ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowP
         if (w == pid) break;
         if (w < 0 && errno != EINTR) return {CHILD_NOT_STARTED, 0};
         if (Now() > deadline) {
-            kill(pid, SIGKILL);
+            kill(-pid, SIGKILL);  // with what it started
             while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
             return {CHILD_TIMED_OUT, 0};
         }
         usleep(2000);
     }
     if (WIFSIGNALED(status)) return {CHILD_SIGNALLED, WTERMSIG(status)};
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && *outLen == 0) return {CHILD_NOT_STARTED, 127};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && outLen == 0) return {CHILD_NOT_STARTED, 127};
     return {CHILD_EXITED, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 

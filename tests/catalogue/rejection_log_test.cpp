@@ -1,4 +1,5 @@
 // The rejection log: which lines set flags, the exact bytes written, and saves that fail.
+#include <errno.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,46 @@ TEST_F(RejectionLog, ReadsOnlyLinesThatStartWithTwoIntegers) {
         LoadBadSkins();
         EXPECT_EQ(bad[c.skin][c.slot], c.sets ? 1 : 0) << '"' << c.line << '"';
         EXPECT_EQ(FlagsSet(), c.sets ? 1 : 0) << '"' << c.line << '"';
+    }
+}
+
+// As editors save a log: with a UTF-8 byte-order mark (skipped, the first line's pick kept), or as UTF-16 in
+// either byte order (refused whole, so the picker never starts on it and never saves over it).
+TEST_F(RejectionLog, AByteOrderMarkIsSkippedAndUtf16IsRefused) {
+    const std::string bom = "\xEF\xBB\xBF";
+    // "0 3\n1 4\n" as UTF-16, little- and big-endian, each after its mark
+    const std::string le("\xFF\xFE" "0\0 \0" "3\0\n\0" "1\0 \0" "4\0\n\0", 18);
+    const std::string be("\xFE\xFF" "\0" "0\0 \0" "3\0\n\0" "1\0 \0" "4\0\n", 18);
+    struct Case {
+        const char *what;
+        std::string bytes;
+        bool starts;  // LoadBadSkins lets the picker start
+        int picks;
+    } cases[] = {
+        {"a mark before the first pick", bom + "0 3\n1 4\n", true, 2},
+        {"a mark before the header", bom + kHeader + "0 3\n1 4\n", true, 2},
+        {"a mark with CR LF lines", bom + "0 3\r\n1 4\r\n", true, 2},
+        {"a mark alone", bom, true, 0},
+        {"half a mark is no mark", std::string("\xEF\xBB" "0 3\n"), true, 0},
+        {"UTF-16, little-endian", le, false, 0},
+        {"UTF-16, big-endian", be, false, 0},
+        {"no mark at all", "0 3\n1 4\n", true, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        memset(bad, 0, sizeof bad);
+        WriteFile("bad_skins.txt", c.bytes);
+        EXPECT_EQ(LoadBadSkins(), c.starts);
+        EXPECT_EQ(FlagsSet(), c.picks);
+        if (c.picks == 2) {
+            EXPECT_TRUE(bad[0][3] && bad[1][4]);
+        }
+        unsigned char flags[SKIN_COUNT][VARIANT_SLOTS] = {};
+        errno = 0;
+        EXPECT_EQ(ReadLogFile("bad_skins.txt", flags), c.starts);
+        if (!c.starts) {
+            EXPECT_EQ(errno, EILSEQ);
+        }
     }
 }
 

@@ -41,6 +41,31 @@ TEST_F(SkinData, SkinRecordsSetOrClearBothTexts) {
     }
 }
 
+// As editors save the names file: a UTF-8 byte-order mark is skipped, so the first record counts; UTF-16 is not
+// read, with a warning that says to save it as UTF-8.
+TEST_F(SkinData, AByteOrderMarkIsSkippedAndUtf16IsRefusedWithAWarning) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        const char *name;
+        bool warns;
+    } cases[] = {
+        {"a mark before the first record", "\xEF\xBB\xBFSKIN|0|Chronovore|Clocks\n", "Chronovore", false},
+        {"UTF-16, little-endian", std::string("\xFF\xFES\0K\0I\0N\0|\0" "0\0|\0X\0\n\0", 20), "", true},
+        {"UTF-16, big-endian", std::string("\xFE\xFF\0S\0K\0I\0N\0|\0" "0\0|\0X\0\n", 20), "", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        memset(skinMeta, 0, sizeof skinMeta);
+        LogLines().clear();
+        WriteFile("skin_data.txt", c.bytes);
+        LoadSkinData();
+        EXPECT_STREQ(skinMeta[0].name, c.name);
+        const bool warned = !LogLines().empty() && LogLines()[0].text.find("save it as UTF-8") != std::string::npos;
+        EXPECT_EQ(warned, c.warns);
+    }
+}
+
 TEST_F(SkinData, VariantRecordsSetLabelAndDescription) {
     struct Case {
         const char *what, *file;

@@ -71,6 +71,7 @@ TEST_F(TeamLogs, NamesTheLogThatCannotBeRead) {
     PutLog("bo/bad_skins.txt", kHeader);
     std::filesystem::create_directories("empty");
     std::filesystem::create_directories("odd/bad_skins.txt");  // a directory where the log should be
+    PutLog("wide/bad_skins.txt", std::string("\xFF\xFE" "0\0 \0" "0\0\n\0", 10));  // saved as UTF-16
     struct Case {
         std::vector<const char *> args;
         TallyProblem problem;
@@ -81,6 +82,7 @@ TEST_F(TeamLogs, NamesTheLogThatCannotBeRead) {
         {{"nobody/bad_skins.txt", "ann"}, TallyProblem::Missing, 0, -1},
         {{"ann", "bo", "empty"}, TallyProblem::NoLogInDir, 2, -1},
         {{"ann", "odd"}, TallyProblem::NotRegular, 1, -1},
+        {{"ann", "wide"}, TallyProblem::Utf16, 1, -1},
         {{"ann", "bo", "./ann/../ann/bad_skins.txt"}, TallyProblem::SameLog, 2, 0},
         {{"bo/", "ann", "bo"}, TallyProblem::SameLog, 2, 0},
     };

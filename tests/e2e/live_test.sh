@@ -2,8 +2,10 @@
 # Live designs in a copy of the project with its own live build: --live starts, a reject before any edit, a colour
 # changed in a family's source shows in its preview with the log and the scroll kept, a syntax error shows the
 # banner and leaves the old drawing animating, the fix takes the banner away, a null write in one variant is caught
-# by the check, a new variant in an empty slot shows, and a label changed in skin_data.txt shows. The picker's own
-# timing lines (save to swap) are printed at the end.
+# by the check, a new variant in an empty slot shows, and a label changed in skin_data.txt shows; a drawing that
+# aborts at the compare view's size is caught by the check, and one that aborts there only at moments past the
+# check's is caught in the picker: C, C, Enter, and the picker stays, the banner names the variant, the picks and
+# undo kept. The picker's own timing lines (save to swap) are printed at the end.
 # Arguments: the picker executable (only its build's settings are read), the source tree.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -65,6 +67,7 @@ cap_colour() { sed -i "s/DrawCircleV({cx, cy}, 0.07f \* r, {[0-9, ]*});/DrawCirc
 grep -q "$CAP" "$CHRONO" || { fail "Chronovore_V1's centre cap is not where this test looks for it"; finish; }
 
 start_x
+launched=$SECONDS  # the drawings' clock starts a little after this
 START_WAIT=60 start_app "$P" "$WORK/live"
 if wait_log "drawn from its module" 240 6; then pass "--live starts and draws every family from its module"
 else fail "--live did not load the modules"; cat "$P/out.log"; finish; fi
@@ -151,6 +154,54 @@ for _ in $(seq 20); do
 done
 [ "$relabelled" = 1 ] && pass "the label changed" || fail "the label stayed"
 cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is as it was after the reject" || fail "the log changed"
+
+# 9. Clock (slot 0) aborts at the compare view's size for two members (radius 125): the check draws that size and
+# catches it.
+key() { xdotool windowfocus "$WIN"; sleep 0.1; xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.3; }
+cp "$CHRONO" "$WORK/chronovore.now"  # with the new variant of step 7
+abort_when() {  # Chronovore_V1 aborts when $1 holds
+    cp "$WORK/chronovore.now" "$CHRONO"
+    sed -i "s/^void Chronovore_V1(float cx, float cy, float r, float t) {/&\n    if ($1) abort();/" "$CHRONO"
+    grep -q '#include <stdlib.h>' "$CHRONO" || sed -i '1i #include <stdlib.h>' "$CHRONO"
+}
+abort_when 'r > 100.0f \&\& r < 150.0f'
+if wait_log "Chronovore: the new drawings crashed (signal 6) in slot 0 (Tick)" 240; then
+    pass "an abort at the compare view's size only: the check catches it"
+else fail "an abort at the compare view's size only: not caught by the check"; fi
+
+# 10. The same abort, only at moments past what the check draws (it draws up to a quarter minute past the picker's
+# moment; the build and check may take a minute on a busy machine): swapped in, then C over two of Chronovore's
+# previews and Enter. A reject just before, to undo after.
+late=$((SECONDS - launched + 100))
+abort_when "r > 100.0f \&\& r < 150.0f \&\& t > ${late}.0f"
+if wait_swap; then pass "the late abort passes the check"
+else fail "the late abort was not swapped in"; grep "crashed" "$P/out.log"; fi
+click_at 997 72  # Chronovore slot 2
+sleep 0.5
+cp "$P/bad_skins.txt" "$WORK/log.crash"
+grep -q '^0 2 ' "$WORK/log.crash" && pass "a reject before the crash" || fail "the reject before the crash"
+left=$((late + 5 - (SECONDS - launched)))
+[ "$left" -gt 0 ] && sleep "$left"
+xdotool mousemove 367 72; sleep 0.2; key c
+xdotool mousemove 682 72; sleep 0.2; key c
+key Return
+if wait_log "Chronovore: slot 0 (Tick) crashed (an abort) at [0-9.]* s, radius 125; its last good drawings are back" 20
+then pass "the crash in the picker is caught and said: variant, moment and size"
+else fail "no crash caught in the picker"; tail -5 "$P/out.log"; fi
+sleep 1
+app_alive && pass "the picker stays" || { fail "the picker died"; tail -20 "$P/out.log"; finish; }
+banner=$(pixel 300 8)
+IFS=, read -r br bg bb <<<"$banner"
+[ "$br" -ge 100 ] && [ "$bg" -le 60 ] && pass "the banner shows ($banner)" || fail "no banner: ($banner)"
+shot crashed
+[ "$(pixel 1491 700)" = "14,12,20" ] && pass "the compare view is still open" || fail "the compare view closed"
+cmp -s "$WORK/log.crash" "$P/bad_skins.txt" && pass "the picks are kept" || fail "the picks changed"
+key Return
+xdotool windowfocus "$WIN"; sleep 0.1; xdotool keydown ctrl+z; sleep 0.15; xdotool keyup ctrl+z; sleep 0.3
+sleep 0.5
+if ! grep -q '^0 2 ' "$P/bad_skins.txt" && grep -q '^0 3 ' "$P/bad_skins.txt"; then pass "undo still takes the reject back"
+else fail "undo after the crash: $(cat "$P/bad_skins.txt")"; fi
+cp "$WORK/chronovore.now" "$CHRONO"
 
 echo "== save to swap (the picker's own lines; the next frame follows within one frame)"
 grep "swapped in" "$P/out.log"

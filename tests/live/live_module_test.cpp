@@ -49,7 +49,7 @@ TEST_F(LiveModule, EachBuildIsLoadedFromACopyOfItsOwn) {
         const char *build;  // the module the build put in place
         int filled;         // slots its row fills
     } steps[] = {{LIVE_FIXTURE_2, 2}, {LIVE_FIXTURE_3, 3}, {LIVE_FIXTURE_2, 2}};
-    std::string lastCopy;
+    std::string lastCopy, copyBefore;
     for (const Step &st : steps) {
         SCOPED_TRACE(st.build);
         Place(st.build, "family.so");
@@ -69,11 +69,45 @@ TEST_F(LiveModule, EachBuildIsLoadedFromACopyOfItsOwn) {
         table[2][0](0, 0, 30, 0);  // the row drawn from is loaded
         EXPECT_EQ(CountVariants(table), st.filled) << "only the family's row changes";
         if (!lastCopy.empty()) {
-            EXPECT_FALSE(fs::exists(lastCopy)) << "the module replaced is given back, its copy gone";
+            EXPECT_TRUE(fs::exists(lastCopy)) << "the module replaced is kept as the last good";
+        }
+        if (!copyBefore.empty()) {
+            EXPECT_FALSE(fs::exists(copyBefore)) << "the one before it is given back";
         }
         EXPECT_TRUE(fs::exists(copy));
+        copyBefore = lastCopy;
         lastCopy = copy;
     }
+    ShelfClose(&sh);
+    EXPECT_TRUE(fs::is_empty("shelf")) << "no copy left once the picker ends";
+}
+
+// A module that crashed hands the family back to the one it replaced, once; then to nothing (the program's own).
+TEST_F(LiveModule, ACrashedModuleHandsBackToTheOneBefore) {
+    ModuleShelf sh;
+    ASSERT_TRUE(ShelfOpen(&sh, "shelf"));
+    SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS] = {};
+    const SkinDrawFn *rows[2];
+    std::string copies[2];
+    const char *builds[2] = {LIVE_FIXTURE_2, LIVE_FIXTURE_3};
+    for (int i = 0; i < 2; i++) {
+        Place(builds[i], "family.so");
+        char copy[320];
+        ASSERT_TRUE(ShelfCopy(&sh, "family.so", "midas", copy, sizeof copy));
+        void *handle;
+        char why[300] = "";
+        ASSERT_TRUE(ModuleLoad(copy, &handle, &rows[i], why, sizeof why)) << why;
+        ShelfSwap(&sh, 2, handle, copy, rows[i], table);
+        copies[i] = copy;
+    }
+    const SkinDrawFn *back = ShelfRevert(&sh, 2);
+    ASSERT_EQ(back, rows[0]) << "the module before is drawn from again";
+    EXPECT_EQ(Filled(back), 2);
+    back[0](0, 0, 30, 0);  // still loaded
+    EXPECT_FALSE(fs::exists(copies[1])) << "the crashed module's copy goes";
+    EXPECT_TRUE(fs::exists(copies[0]));
+    EXPECT_EQ(ShelfRevert(&sh, 2), nullptr) << "nothing before the first module";
+    EXPECT_FALSE(fs::exists(copies[0]));
 }
 
 TEST_F(LiveModule, ModulesThatCannotServeAreRefusedWithAReason) {

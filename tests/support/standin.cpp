@@ -4,10 +4,13 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "rlgl.h"
+
 static std::vector<Call> calls;
 static ScriptedInput input;
 static std::vector<LogLine> logLines;
 static bool recording = true;
+static StandinGl gl;
 
 std::vector<Call> &Calls() { return calls; }
 void ClearCalls() { calls.clear(); }
@@ -205,3 +208,22 @@ bool CheckCollisionPointRec(Vector2 p, Rectangle rec) {
 }
 
 }  // extern "C"
+
+// ---------------------------------------------------------------------------------------------------------
+// rlgl: the state a drawing may leave behind
+// ---------------------------------------------------------------------------------------------------------
+
+StandinGl &Gl() { return gl; }
+void rlMatrixMode(int mode) { gl.mode = mode; }
+void rlPushMatrix(void) { gl.depth++; }
+void rlPopMatrix(void) {
+    if (gl.depth > 0) gl.depth--;
+}
+void rlTranslatef(float x, float y, float) {
+    if (gl.depth == 0) gl.view.m12 += x, gl.view.m13 += y;
+}
+Matrix rlGetMatrixModelview(void) { return gl.view; }
+void rlSetMatrixModelview(Matrix view) { gl.view = view; }
+void rlDrawRenderBatchActive(void) { gl.flushes++; }
+void rlSetBlendMode(int mode) { gl.blend = mode; }
+void BeginBlendMode(int mode) { gl.blend = mode; }

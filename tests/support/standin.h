@@ -82,3 +82,13 @@ std::vector<LogLine> &LogLines();
 
 // The stand-in's text width: 6/10 of the font size per byte, so tests can predict it.
 int StandinTextWidth(const char *text, int fontSize);
+
+// rlgl's matrix stack, view, batch and blend mode, as far as a drawing may leave them changed: kept, not recorded.
+struct StandinGl {
+    int mode = 0x1700;  // RL_MODELVIEW
+    int depth = 0;      // matrices pushed
+    Matrix view = {};   // the model-view matrix
+    int flushes = 0;    // rlDrawRenderBatchActive calls
+    int blend = 0;      // BLEND_ALPHA
+};
+StandinGl &Gl();

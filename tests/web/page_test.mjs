@@ -126,6 +126,7 @@ try {
   await waitFor(async () => (await rejected(page)) === 2 && (await download(page)) === opened,
                 "Open… replaces the picks with the file's");
   check(/cannot be undone/.test(asked), "Open… asks first and says it cannot be undone", asked);
+  check(/with the 2 picks in handed-in\.txt/.test(asked), "the question counts the file's picks", asked);
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyZ", HELD);
   await page.keyboard.up("Control");
@@ -197,6 +198,123 @@ try {
               `${os.loadavg().map((l) => l.toFixed(2)).join(" ")})`);
   const wasm = fs.statSync(path.join(dist, "skin_picker.wasm")).size;
   console.log(`skin_picker.wasm: ${wasm} bytes`);
+
+  // 10. Open… with files that are no log: refused with a message, no question asked, the picks as they were.
+  await page.evaluate(() => Module._PickerWebScrollTo(0));
+  await frames(page);
+  const kept = await download(page);
+  const picksBefore = await rejected(page);
+  const notLogs = [
+    ["pic.png", Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 0x49, 0x48, 0x44, 0x52])],
+    ["empty.txt", Buffer.alloc(0)],
+    ["notes.txt", Buffer.from("a shopping list\nno picks here\n")],
+    ["wide.txt", Buffer.from("\ufeff0 3\n1 0\n", "utf16le")],
+  ];
+  for (const [name, bytes] of notLogs) {
+    const file = path.join(profile, name);
+    fs.writeFileSync(file, bytes);
+    let question = "";
+    const onDialog = async (d) => { question = d.message(); await d.dismiss(); };
+    page.on("dialog", onDialog);
+    const [refused] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
+    await refused.accept([file]);
+    await waitFor(async () => /nothing was changed/i.test(await note(page)), `${name} is refused with a message`);
+    page.off("dialog", onDialog);
+    check(question === "", `${name}: nothing is asked`, question);
+    check((await rejected(page)) === picksBefore && (await download(page)) === kept, `${name}: the picks stay`);
+    check((await page.evaluate(() => document.activeElement.id)) === "canvas", `${name}: the canvas has the focus`);
+  }
+
+  // A log saved with a UTF-8 byte-order mark (as Notepad may): every pick taken, the first line's too.
+  const marked = path.join(profile, "marked.txt");
+  fs.writeFileSync(marked, "\ufeff0 2\n1 0\n4 7\n");
+  let question = "";
+  page.once("dialog", async (d) => { question = d.message(); await d.accept(); });
+  const [withMark] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
+  await withMark.accept([marked]);
+  await waitFor(async () => (await rejected(page)) === 3, "a log with a byte-order mark keeps every pick");
+  check(/with the 3 picks in marked\.txt/.test(question), "its picks are counted, the first line's too", question);
+  check(/^# bad_skins.txt[^\n]*\n[^\n]*\n0 2 [^\n]*\n1 0 [^\n]*\n4 7 /.test(await download(page)),
+        "and saved back in the log's own form");
+  await page.evaluate(() => Module._PickerWebScrollTo(0));
+  await frames(page);
+  const keptCount = await rejected(page);
+
+  // 11. The site's data cleared while the page is open (as a browser's "clear site data" or an eviction does):
+  //     the next pick is stored all the same, with the log whole, and a new tab starts with it.
+  const cdp = await page.target().createCDPSession();
+  await cdp.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "indexeddb" });
+  await sleep(500);
+  await page.mouse.click(FIRST[0], FIRST[1] + BAR);  // Clock: rejected once more
+  await waitFor(async () => (await rejected(page)) === keptCount + 1, "a pick after the site's data was cleared");
+  await sleep(1500);  // the store, and its second try
+  check(!/did not keep/.test(await note(page)), "no message that the change was not kept", await note(page));
+  const afterClear = await download(page);
+  await page.close();
+  page = await openPage();
+  await frames(page);
+  const inNewTab = await download(page);
+  check(inNewTab === afterClear, "a new tab has every pick, the one before the clearing too",
+        JSON.stringify([inNewTab, afterClear]));
+
+  // 12. The keyboard: Escape with nothing open hands the focus to the bar, keys there are not the picker's, Tab
+  //     moves along the bar and into the canvas, where Tab is the picker's; the file dialog gives the focus back.
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  await page.keyboard.press("F1", HELD);
+  await frames(page);
+  await page.keyboard.press("Escape", HELD);  // closes the panel only
+  await frames(page);
+  check((await focused()) === "canvas", "Escape with the help panel open closes it and keeps the focus");
+  await page.keyboard.press("Escape", HELD);
+  check((await focused()) === "download", "Escape with nothing open hands the focus to the bar", await focused());
+  const calm = await pixel(page, ...middle);
+  await page.keyboard.press("F1", HELD);
+  await frames(page);
+  check((await pixel(page, ...middle)).join(",") === calm.join(","), "F1 on the bar does not open the picker's help");
+  await page.keyboard.press("Tab", HELD);
+  check((await focused()) === "open", "Tab from Download reaches Open", await focused());
+  await page.keyboard.press("Tab", HELD);
+  await page.keyboard.press("Tab", HELD);
+  check((await focused()) === "canvas", "Tab goes on through Help into the canvas", await focused());
+  await page.keyboard.press("Tab", HELD);
+  check((await focused()) === "canvas", "Tab inside the canvas is the picker's", await focused());
+  const [cancelled] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
+  await cancelled.cancel();
+  await waitFor(async () => (await focused()) === "canvas", "the canvas has the focus once the file dialog closes");
+  const again = await Promise.race([page.waitForFileChooser({ timeout: 1500 }).then(() => true).catch(() => false),
+                                    page.keyboard.press("Space", HELD).then(() => sleep(1600)).then(() => false)]);
+  check(!again, "Space after the dialog closed does not open it again");
+
+  // 13. A device pixel ratio of 2: the canvas holds twice the pixels each way, and a click still lands where it
+  //     points (Clock restored from its chip at the bottom, where End took the view).
+  const fps1 = await framesPerSecond(page, 5);
+  console.log(`fps ${fps1.toFixed(2)} in the page at the top at a pixel ratio of 1 (5 s, load average ` +
+              `${os.loadavg().map((l) => l.toFixed(2)).join(" ")})`);
+  await page.setViewport({ width: 1500, height: 860 + BAR, deviceScaleFactor: 2 });
+  await frames(page, 5);
+  const fine = await page.$eval("#canvas", (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
+  check(fine.join() === "3000,1720,1500,860", "at a pixel ratio of 2 the canvas has twice the pixels", fine.join());
+  const firstDisc = await pixel(page, 2 * (FIRST[0] + 20), 2 * FIRST[1]);
+  check(!dark(firstDisc), "the picture fills the finer canvas", firstDisc.join(","));
+  const beforeClick = await rejected(page);
+  await page.mouse.click(FIRST[0], FIRST[1] + BAR);  // the first preview shown now
+  await waitFor(async () => (await rejected(page)) === beforeClick + 1, "a click at a pixel ratio of 2 lands");
+  const fps2 = await framesPerSecond(page, 5);
+  console.log(`fps ${fps2.toFixed(2)} in the page at the top at a pixel ratio of 2 (5 s, load average ` +
+              `${os.loadavg().map((l) => l.toFixed(2)).join(" ")})`);
+
+  // 14. A window 400 px wide: every button of the bar inside it, the canvas below the bar.
+  await page.setViewport({ width: 400, height: 700 });
+  await frames(page, 3);
+  const boxes = await page.evaluate(() => [...document.querySelectorAll("#bar button, #canvas")].map((e) => {
+    const r = e.getBoundingClientRect();
+    return { id: e.id, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+  }));
+  const buttons = boxes.filter((b) => b.id !== "canvas");
+  const barBottom = Math.max(...buttons.map((b) => b.bottom));
+  check(buttons.every((b) => b.left >= 0 && b.right <= 400 && b.bottom <= 700), "every bar button inside 400 px",
+        JSON.stringify(buttons));
+  check(boxes.find((b) => b.id === "canvas").top >= barBottom, "the canvas starts below the bar");
 } catch (e) {
   fail(`the run stopped: ${e.stack || e}`);
 }

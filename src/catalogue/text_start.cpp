@@ -1,0 +1,10 @@
+#include "catalogue/text_start.h"
+
+TextStart SkipTextMark(FILE *f) {
+    unsigned char b[3] = {0, 0, 0};
+    const size_t n = fread(b, 1, sizeof b, f);
+    if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) return TextStart::Utf16;
+    if (n == 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return TextStart::Utf8Mark;
+    rewind(f);
+    return TextStart::Plain;
+}
