@@ -32,7 +32,7 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 
 # 1. Debian packages ---------------------------------------------------------------------------------------
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
-      libxcursor-dev libxi-dev libxext-dev libpng-dev libgtest-dev"
+      libxcursor-dev libxi-dev libxext-dev libpng-dev libwebp-dev libgif-dev libgtest-dev"
 # Ninja for the live build (make live, and its end-to-end test).
 if [ "$want_live" = 1 ] || [ "$want_test" = 1 ]; then pkgs="$pkgs ninja-build"; fi
 [ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev time"

@@ -13,6 +13,7 @@
 #include "picker/view.h"
 #include "platform/allocator.h"
 #include "platform/platform.h"
+#include "sheet/clip_file.h"
 #include "sheet/sheet.h"
 #include "raylib.h"
 
@@ -32,12 +33,27 @@ static int RunTeamCommand(const Options &opt) {
         const int status = ReadTeamLogs(opt, &tally);
         if (status != 0) return status;
         if (opt.action == Action::Merge) return WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
-        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally);
+        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, opt.smooth, &tally);
         WriteTallyTable(stdout, tally, fns);
     }
     if (fflush(stdout) == 0 && !ferror(stdout)) return 0;
     fprintf(stderr, "skin_picker: could not write the answer on stdout\n");
     return 1;
+}
+
+// What --clip asks for.
+static ClipRequest ClipCommand(const Options &opt) {
+    ClipRequest q;
+    q.path = opt.clipPath;
+    q.only = opt.only;
+    q.which = opt.which;
+    q.start = opt.time;
+    q.seconds = opt.seconds;
+    q.fps = opt.fps;
+    q.radius = opt.radiusGiven || opt.only.count == 0 ? opt.radius : CLIP_ROW_RADIUS_DEFAULT;
+    q.smooth = opt.smooth;
+    q.table = fns;
+    return q;
 }
 
 int main(int argc, char **argv) {
@@ -72,7 +88,8 @@ int main(int argc, char **argv) {
     LoadBadSkins();
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
-    if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
+    if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
+    if (opt.action == Action::Clip) return WriteClipFile(ClipCommand(opt));
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;
