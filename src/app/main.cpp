@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "app/team.h"
+#include "app/window_clip.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
 #include "live/live.h"
@@ -95,7 +96,8 @@ int main(int argc, char **argv) {
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;
     if (opt.live && !liveTable) return 1;  // it said why
 
-    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN);  // shown once it fits the monitor
+    // Shown once it fits the monitor; multisampled when asked.
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN | (opt.msaa ? (unsigned)FLAG_MSAA_4X_HINT : 0u));
     InitWindow(SCREEN_W, SCREEN_H, "Skin Design Picker — click a preview to reject it");
     if (!IsWindowReady()) {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
@@ -115,8 +117,10 @@ int main(int argc, char **argv) {
     while (!WindowShouldClose()) {
         FollowWindow();
         if (opt.live) LiveStep();
+        StepWindowClip(&st.clip, st.table, GetTime(), (float)ClockTime(&st.clock, GetTime()));
         PickerFrame(&st);
     }
+    StopWindowClip();
     if (opt.live) StopLive();
 
     CloseWindow();

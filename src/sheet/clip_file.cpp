@@ -205,6 +205,8 @@ ClipProgress ContinueClipJob(ClipJob *job, int frames, bool wait, char *why, siz
     return ok ? ClipProgress::Written : ClipProgress::Failed;
 }
 
+int ClipFramesDrawn(const ClipJob *job) { return job->drawn; }
+
 void CancelClipJob(ClipJob *job) {
     {
         std::lock_guard<std::mutex> hold(job->lock);

@@ -28,6 +28,9 @@ enum class ClipProgress { Working, Written, Failed };
 // after one line on stderr, kept in `why`, with nothing left behind.
 ClipProgress ContinueClipJob(ClipJob *job, int frames, bool wait, char *why, size_t cap);
 
+// Frames drawn so far.
+int ClipFramesDrawn(const ClipJob *job);
+
 // Stops a job before its end, leaving nothing behind.
 void CancelClipJob(ClipJob *job);
 

@@ -67,7 +67,48 @@ before=$(snapshot "$D")
     && [ "$(wc -l <"$WORK/err")" = 1 ] && pass "disk full: old clip kept, nothing left: $(cat "$WORK/err")" \
     || fail "disk full: status $status, $(cat "$WORK/err")"
 
-# 4. Not one clip touched the log.
+# 4. S in the window's compare view: a clip of its two members in clips/ beside the log, while the window keeps
+# drawing (its drawings move between screenshots) and the counter's line says how it goes.
+key() {
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+    sleep 0.1
+    xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.3
+}
+W="$WORK/window"; mkdir -p "$W/clips"
+cp "$SRC/skin_data.txt" "$W/"
+printf 'taken' >"$W/clips/Chronovore-Clock-Cartographer-Gauge.webp"  # never written over: a number is added
+start_app "$W"
+for at in "367 122" "682 408"; do
+    set -- $at
+    xdotool mousemove "$1" "$2"; sleep 0.2
+    key c
+done
+key Return
+xdotool mousemove 749 30; sleep 0.5
+key s
+moved=0
+for i in 1 2 3; do
+    import -window root -crop 1500x800+0+60 +repage "$WORK/during$i.png"
+    sleep 0.3
+done
+[ "$(compare -metric AE "$WORK/during1.png" "$WORK/during3.png" null: 2>&1)" != 0 ] && moved=1
+[ "$moved" = 1 ] && pass "the window keeps drawing while the clip is made" || fail "the window stood still"
+want="$W/clips/Chronovore-Clock-Cartographer-Gauge-2.webp"
+for _ in $(seq 120); do [ -e "$want" ] && break; sleep 0.5; done
+frames=$(identify "$want" 2>/dev/null | wc -l)
+if [ -e "$want" ] && [ "$(cat "$W/clips/Chronovore-Clock-Cartographer-Gauge.webp")" = taken ] \
+    && [ "$frames" -ge 2 ] && ! ls "$W/clips" | grep -q '\.tmp$'; then
+    pass "S saved $(basename "$want"): $frames frames, the file in the way kept"
+else
+    fail "S: $(ls "$W/clips"), $frames frames; $(tail -n 3 "$W/out.log")"
+fi
+[ "$(identify -format '%w %h\n' "$want" 2>/dev/null | head -n 1)" = "$(identify -format '%W %H\n' "$want" 2>/dev/null | head -n 1)" ] \
+    || fail "the first frame does not fill the clip"
+key Escape; key Escape
+wait "$APP_PID"; status=$?; APP_PID=""
+[ "$status" = 0 ] && pass "the window closes with status 0" || fail "the window ended with status $status"
+
+# 5. Not one clip touched the log.
 [ "$(md5sum <"$D/bad_skins.txt")" = "$LOG_SUM" ] && [ "$(stat -c %Y.%N "$D/bad_skins.txt")" = "$LOG_TIME" ] \
     && pass "the log's bytes and time never changed" || fail "the log changed"
 ls "$D" | grep -q '\.tmp$' && fail "a temporary file was left"
