@@ -43,7 +43,7 @@ struct ClipEncoder {
 
 // Lossless at a low effort: the drawings' flat colours compress well at any effort, and a higher one costs
 // seconds for a few per cent.
-static const int kWebpMethod = 0;
+static const int kWebpMethod = 1;
 static const float kWebpQuality = 30.0f;
 
 static bool BeginWebp(ClipEncoder *e) {
@@ -51,6 +51,8 @@ static bool BeginWebp(ClipEncoder *e) {
     if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&e->config)) return false;
     options.anim_params.loop_count = 0;  // forever
     options.allow_mixed = 0;
+    options.kmin = 0;  // no key frames after the first: each frame is encoded once, as the part that changed
+    options.kmax = 0;
     e->config.lossless = 1;
     e->config.exact = 1;
     e->config.method = kWebpMethod;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/allocator.h"
 #include "sheet/clip_encode.h"
 #include "sheet/new_file.h"
 #include "sheet/render.h"
@@ -137,6 +138,7 @@ ClipJob *StartClipJob(const ClipRequest &request, char *why, size_t cap) {
         Explain(why, cap);
         return nullptr;
     }
+    KeepLargeBlocksInTheHeap();
     ClipJob *job = new ClipJob();
     job->request = request;
     job->frames = ClipFrameCount(request.seconds, request.fps);
