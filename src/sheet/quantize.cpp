@@ -60,17 +60,21 @@ struct Box {
     size_t from, to;  // [from, to) of the counted colours
     int axis;         // its longest side
     int length;       // and that side's length; 0: a single colour, not to be split
+    uint64_t pixels;  // the pixels its colours cover
 };
 }  // namespace
 
 static Box Measure(const std::vector<Counted> &v, size_t from, size_t to) {
     int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
-    for (size_t i = from; i < to; i++)
+    uint64_t pixels = 0;
+    for (size_t i = from; i < to; i++) {
+        pixels += v[i].n;
         for (int a = 0; a < 3; a++) {
             lo[a] = std::min(lo[a], (int)v[i].rgb[a]);
             hi[a] = std::max(hi[a], (int)v[i].rgb[a]);
         }
-    Box b = {from, to, 0, 0};
+    }
+    Box b = {from, to, 0, 0, pixels};
     for (int a = 0; a < 3; a++)
         if (hi[a] - lo[a] > b.length) b.length = hi[a] - lo[a], b.axis = a;
     return b;
@@ -91,9 +95,7 @@ void MakePalette(const ColourCounts &c, int most, Palette *out) {
         size_t pick = boxes.size();
         double best = 0.0;
         for (size_t i = 0; i < boxes.size(); i++) {
-            uint64_t n = 0;
-            for (size_t j = boxes[i].from; j < boxes[i].to; j++) n += v[j].n;
-            const double score = (double)boxes[i].length * (double)boxes[i].length * (double)n;
+            const double score = (double)boxes[i].length * (double)boxes[i].length * (double)boxes[i].pixels;
             if (boxes[i].length > 0 && score > best) best = score, pick = i;
         }
         if (pick == boxes.size()) break;  // every box a single colour
@@ -102,8 +104,8 @@ void MakePalette(const ColourCounts &c, int most, Palette *out) {
                   [&](const Counted &x, const Counted &y) { return x.rgb[b.axis] < y.rgb[b.axis]; });
         // Cut where the weighted median falls, between two different values on the axis so both halves are
         // smaller boxes.
-        uint64_t total = 0, run = 0;
-        for (size_t j = b.from; j < b.to; j++) total += v[j].n;
+        const uint64_t total = b.pixels;
+        uint64_t run = 0;
         size_t cut = 0, boundary = 0;
         for (size_t j = b.from + 1; j < b.to && !cut; j++) {
             run += v[j - 1].n;
