@@ -11,6 +11,7 @@
 #   still frames   the picker's processor time per second animating, paused and still, and paused while the
 #                  pointer moves over it
 #   sheets.sh      contact sheets at radius 30 and 120: raylib's own PNG writer against the program's streamed one
+#   clips.sh       clips of three variants (WebP, GIF) and of all 59, and smooth sheets at radius 30 and 120
 # Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs] [seconds at each capped position]
 set -euo pipefail
 
@@ -88,4 +89,8 @@ echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== contact sheets of all 59 variants, whole runs: median time of 3, peak resident memory"
 bash "$root/bench/sheets.sh" "$build"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== clips and smooth sheets, whole runs: median time of 3, peak resident memory, load average beside each"
+bash "$root/bench/clips.sh" "$build"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -38,7 +38,7 @@ for radius in 30 120; do
     measure "$build/raylib_sheet" --sheet "$out/raylib.png" --which all --radius "$radius"
     t0=$t m0=$m
     row "$radius" "raylib's writer" "$t" "$c" "$m" "$out/raylib.png"
-    measure "$build/skin_picker" --sheet "$out/streamed.png" --which all --radius "$radius"
+    measure "$build/skin_picker" --sheet "$out/streamed.png" --which all --radius "$radius" --smooth 1
     row "$radius" streamed "$t" "$c" "$m" "$out/streamed.png" \
         "$(awk -v t="$t" -v t0="$t0" -v m="$m" -v m0="$m0" \
                'BEGIN {printf "   (%.2f of the time, %.2f of the memory)", t / t0, m / m0}')"

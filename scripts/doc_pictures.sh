@@ -4,6 +4,7 @@
 #   docs/compare.png        the compare view of three Midas heads, the second rejected there, saved the same way
 #   docs/contact-sheet.png  a contact sheet of all 59 variants, three of them rejected
 #   docs/tally-sheet.png    the tally's sheet of the README's three reviewers
+#   docs/picker-clip.webp   the README's first picture: a looping clip of four variants, one from each of four families
 # Usage: scripts/doc_pictures.sh [path to skin_picker]   (default build/skin_picker; needs Xvfb and xdotool)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -82,4 +83,7 @@ printf '%s\n' "$header" "0 1  Chronovore Sands" "2 6  Midas Regent" "3 4  BladeL
 printf '%s\n' "$header" "2 6  Midas Regent" "3 4  BladeLegend Oni" "4 5  Constellation Comet" >"$work/team/bo/bad_skins.txt"
 printf '%s\n' "$header" "0 1  Chronovore Sands" "2 6  Midas Regent" "3 9  BladeLegend Shade" >"$work/team/cy/bad_skins.txt"
 "$exe" -C "$work/team" --tally ann bo cy --sheet "$root/docs/tally-sheet.png" --radius 20 --time 1.5
-ls -l "$root/docs/picker.png" "$root/docs/compare.png" "$root/docs/contact-sheet.png" "$root/docs/tally-sheet.png"
+# The first picture: a pendulum, sand, a crown and a jelly in motion, 3 s at 30 fps, smooth edges.
+"$exe" -C "$work" --clip "$root/docs/picker-clip.webp" --only 0:6,0:1,2:2,4:0 --radius 40
+ls -l "$root/docs/picker.png" "$root/docs/compare.png" "$root/docs/contact-sheet.png" "$root/docs/tally-sheet.png" \
+    "$root/docs/picker-clip.webp"

@@ -32,7 +32,7 @@ die() { printf 'setup: %s\n' "$*" >&2; exit 1; }
 
 # 1. Debian packages ---------------------------------------------------------------------------------------
 pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxrandr-dev libxinerama-dev
-      libxcursor-dev libxi-dev libxext-dev libpng-dev libgtest-dev"
+      libxcursor-dev libxi-dev libxext-dev libpng-dev libwebp-dev libgif-dev libgtest-dev"
 # Ninja for the live build (make live, and its end-to-end test).
 if [ "$want_live" = 1 ] || [ "$want_test" = 1 ]; then pkgs="$pkgs ninja-build"; fi
 [ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev time"
@@ -88,6 +88,7 @@ private_apt() {
     [ -n "$uri" ] || die "found no Debian archive address in /etc/apt sources"
     keyring=/usr/share/keyrings/debian-archive-keyring.gpg
     cat >"$work/apt/sources.list" <<SRC
+deb-src [signed-by=$keyring] $uri bookworm main
 deb-src [signed-by=$keyring] $uri trixie main
 deb-src [signed-by=$keyring] $uri forky main
 deb-src [signed-by=$keyring] $uri sid main
@@ -138,6 +139,33 @@ fetch_png_sources() {
     png_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'libpng1.6-*' | head -n 1)")
     [ -d "$zlib_src" ] && [ -d "$png_src" ] || die "the zlib and libpng source packages did not unpack"
     cd "$root"
+}
+
+# Fetches the libwebp 1 and giflib 5.2 source packages (the clips' encoders; giflib 5.2 whole only in bookworm's
+# pool) into $1/src; sets webp_src and gif_src.
+fetch_clip_sources() {
+    local work=$1
+    private_apt "$work"
+    cd "$work/src"
+    fetch_newest libwebp "1."
+    fetch_newest giflib "5.2"
+    webp_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'libwebp-*' | head -n 1)")
+    gif_src=$(readlink -f "$(find . -maxdepth 1 -type d -name 'giflib-*' | head -n 1)")
+    [ -d "$webp_src" ] && [ -d "$gif_src" ] || die "the libwebp and giflib source packages did not unpack"
+    cd "$root"
+}
+
+# giflib's library from its sources with compiler $1 and archiver $2, into $3/lib and its header into $3/include
+# (its own build is a Makefile for the host, with tools and documents besides).
+build_giflib() {
+    local cc=$1 ar=$2 dest=$3 obj="$work/gif-build" f
+    mkdir -p "$obj" "$dest/lib" "$dest/include"
+    for f in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+        "$cc" -O2 -c "$gif_src/$f.c" -o "$obj/$f.o"
+    done
+    rm -f "$dest/lib/libgif.a"
+    "$ar" rcs "$dest/lib/libgif.a" "$obj"/*.o
+    cp "$gif_src/gif_lib.h" "$dest/include/"
 }
 
 # 2. raylib 6.0 for Linux --------------------------------------------------------------------------------------
@@ -217,6 +245,20 @@ build_windows() {
         cmake --install "$work/png-build" >/dev/null
         rm -rf "$work"
         touch "$wprefix/.png-done"
+    fi
+    if [ ! -f "$wprefix/.clip-done" ]; then
+        say "building libwebp and giflib for Windows into .deps/prefix-win (once, about a minute)"
+        rm -rf "$work"
+        fetch_clip_sources "$work"
+        cmake -S "$webp_src" -B "$work/webp-build" "${cross[@]}" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+              -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
+              -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF \
+              -DWEBP_BUILD_LIBWEBPMUX=ON >/dev/null
+        cmake --build "$work/webp-build" -j "$jobs" >/dev/null
+        cmake --install "$work/webp-build" >/dev/null
+        build_giflib x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-ar "$wprefix"
+        rm -rf "$work"
+        touch "$wprefix/.clip-done"
     fi
     if [ "$want_test" = 1 ] && [ ! -f "$wprefix/.gtest-done" ]; then
         say "building GoogleTest for Windows into .deps/prefix-win"

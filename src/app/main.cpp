@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "app/team.h"
+#include "app/window_clip.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
 #include "live/live.h"
@@ -13,6 +14,7 @@
 #include "picker/view.h"
 #include "platform/allocator.h"
 #include "platform/platform.h"
+#include "sheet/clip_file.h"
 #include "sheet/sheet.h"
 #include "raylib.h"
 
@@ -41,7 +43,7 @@ static int RunTeamCommand(const Options &opt) {
     const int status = ReadTeamLogs(opt, &tally);
     if (status != 0) return status;
     if (opt.action == Action::Merge) return AnswerWritten(WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns));
-    if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally);
+    if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, opt.smooth, &tally);
     WriteTallyTable(stdout, tally, fns);
     return AnswerWritten(0);
 }
@@ -103,6 +105,21 @@ static int CheckModule(const char *path) {
     return CheckFamilyModule(path, radii, n);
 }
 
+// What --clip asks for.
+static ClipRequest ClipCommand(const Options &opt) {
+    ClipRequest q;
+    q.path = opt.clipPath;
+    q.only = opt.only;
+    q.which = opt.which;
+    q.start = opt.time;
+    q.seconds = opt.seconds;
+    q.fps = opt.fps;
+    q.radius = opt.radiusGiven || opt.only.count == 0 ? opt.radius : CLIP_ROW_RADIUS_DEFAULT;
+    q.smooth = opt.smooth;
+    q.table = fns;
+    return q;
+}
+
 int main(int argc, char **argv) {
     PlatformKeepStandardStreams();  // before any file is opened, so none becomes the output
     SetUpAllocator();
@@ -130,7 +147,8 @@ int main(int argc, char **argv) {
     }
 
     // The log is read by the window, a sheet and a list; a tally and a merge read the logs they are given.
-    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet || opt.action == Action::List;
+    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet || opt.action == Action::List ||
+                          opt.action == Action::Clip;
     if (!OnlyFiles(readsLog)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
@@ -138,13 +156,15 @@ int main(int argc, char **argv) {
     if (!LoadFiles(readsLog)) return 1;
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
-    if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
+    if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
+    if (opt.action == Action::Clip) return WriteClipFile(ClipCommand(opt));
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;
     if (opt.live && !liveTable) return 1;  // it said why
 
-    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN);  // shown once it fits the monitor
+    // Shown once it fits the monitor; multisampled when asked.
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_WINDOW_HIDDEN | (opt.msaa ? (unsigned)FLAG_MSAA_4X_HINT : 0u));
     InitWindow(SCREEN_W, SCREEN_H, "Skin Design Picker — click a preview to reject it");
     if (!IsWindowReady()) {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
@@ -166,6 +186,7 @@ int main(int argc, char **argv) {
         if (opt.live) LiveStep(ClockTime(&st.clock, GetTime()));
         PickerFrame(&st);
     }
+    StopWindowClip();
     if (opt.live) StopLive();
 
     CloseWindow();

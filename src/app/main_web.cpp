@@ -45,7 +45,9 @@ static void FollowStage() {
 static void Frame(void *arg) {
     FollowStage();
     FollowWindow();
-    PickerFrame((PickerState *)arg);
+    PickerState *st = (PickerState *)arg;
+    if (st->clip.asked) ClipAskEnded(&st->clip, false, "clips are saved by the desktop program", GetTime());
+    PickerFrame(st);
     framesShown++;
 }
 

@@ -4,6 +4,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 #include "platform/text_fit.h"
 
@@ -12,7 +13,10 @@
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {
-enum class Opt { Help, Version, Dir, Sheet, Which, Time, Radius, Tally, Merge, Out, List, Live, CheckModule };
+enum class Opt {
+    Help, Version, Dir, Sheet, Which, Time, Radius, Tally, Merge, Out, List, Live, CheckModule,
+    Clip, Only, Seconds, Fps, Smooth, Msaa,
+};
 
 struct OptionRow {
     Opt id;
@@ -23,10 +27,11 @@ struct OptionRow {
     bool many = false;    // takes every following word up to the next option
 };
 
-// An option that needs another one beside it.
+// An option that needs another one beside it (`needs`, or else `orElse` when that differs).
 struct NeedRow {
     Opt option, needs;
     const char *why;
+    Opt orElse = needs;
 };
 
 // Two options that make no sense together.
@@ -42,8 +47,17 @@ static const OptionRow kOptions[] = {
      "work in DIR as if started there: skin_data.txt, bad_skins.txt and relative paths"},
     {Opt::Sheet, 0, "sheet", "FILE.png", "write a contact sheet to FILE.png and exit, showing no window"},
     {Opt::Which, 0, "which", "SET", "kept, rejected or all: the variants on the sheet (default kept)"},
-    {Opt::Time, 0, "time", "SECONDS", "the moment of the animation the sheet shows (default 0)"},
-    {Opt::Radius, 0, "radius", "R", "the drawings' base radius on the sheet, a whole number 10 to 120 (default 30)"},
+    {Opt::Time, 0, "time", "SECONDS", "the moment of the animation the sheet shows, or the clip starts at (default 0)"},
+    {Opt::Radius, 0, "radius", "R",
+     "the drawings' base radius on the sheet or clip, a whole number 10 to 120 (default 30; 60 with --only)"},
+    {Opt::Smooth, 0, "smooth", "N",
+     "draw the sheet or clip at N times its size, 1 to 4, and shrink it: smooth edges (default 2; 1: none)"},
+    {Opt::Clip, 0, "clip", "FILE",
+     "write a looping animated clip to FILE.webp (lossless) or FILE.gif and exit, showing no window"},
+    {Opt::Only, 0, "only", "LIST",
+     "the clip shows a row of these variants, SKIN:SLOT as in the log, comma separated (0:3,2:1), in order"},
+    {Opt::Seconds, 0, "seconds", "S", "the clip's length, above 0 and at most 20 seconds (default 3)"},
+    {Opt::Fps, 0, "fps", "N", "the clip's frames per second, 1 to 60 (default 30)"},
     {Opt::Tally, 0, "tally", "LOG...",
      "count who rejected what in two or more logs (bad_skins.txt or its directory); --sheet draws it",
      true},
@@ -56,12 +70,18 @@ static const OptionRow kOptions[] = {
      "draw from the live build's family modules, rebuilt and swapped in when their code changes (make live)"},
     {Opt::CheckModule, 0, "check-module", "SO",
      "draw every variant of the live family module SO in a hidden window and exit (what --live runs first)"},
+    {Opt::Msaa, 0, "msaa", nullptr,
+     "the window asks for 4x multisampling: smooth edges, free on a graphics card, slow without one"},
 };
 
 static const NeedRow kNeeds[] = {
-    {Opt::Which, Opt::Sheet, "applies to a contact sheet only"},
-    {Opt::Time, Opt::Sheet, "applies to a contact sheet only"},
-    {Opt::Radius, Opt::Sheet, "applies to a contact sheet only"},
+    {Opt::Which, Opt::Sheet, "applies to a contact sheet only, or a clip", Opt::Clip},
+    {Opt::Time, Opt::Sheet, "applies to a contact sheet only, or a clip", Opt::Clip},
+    {Opt::Radius, Opt::Sheet, "applies to a contact sheet only, or a clip", Opt::Clip},
+    {Opt::Smooth, Opt::Sheet, "applies to a contact sheet only, or a clip", Opt::Clip},
+    {Opt::Only, Opt::Clip, "applies to a clip only"},
+    {Opt::Seconds, Opt::Clip, "applies to a clip only"},
+    {Opt::Fps, Opt::Clip, "applies to a clip only"},
     {Opt::Merge, Opt::Tally, "merges several reviewers' logs"},
     {Opt::Merge, Opt::Out, "writes a log"},
     {Opt::Out, Opt::Merge, "applies to a merge only"},
@@ -74,6 +94,11 @@ static const ClashRow kClashes[] = {
     {Opt::Live, Opt::Sheet},   {Opt::Live, Opt::Tally}, {Opt::Live, Opt::Merge}, {Opt::Live, Opt::List},
     {Opt::Live, Opt::CheckModule}, {Opt::CheckModule, Opt::Sheet}, {Opt::CheckModule, Opt::Tally},
     {Opt::CheckModule, Opt::Merge}, {Opt::CheckModule, Opt::List},
+    {Opt::Clip, Opt::Sheet}, {Opt::Clip, Opt::Tally}, {Opt::Clip, Opt::Merge}, {Opt::Clip, Opt::List},
+    {Opt::Clip, Opt::Live}, {Opt::Clip, Opt::CheckModule},
+    {Opt::Only, Opt::Which},  // the variants listed, or a set of them
+    {Opt::Msaa, Opt::Sheet}, {Opt::Msaa, Opt::Clip}, {Opt::Msaa, Opt::Tally}, {Opt::Msaa, Opt::Merge},
+    {Opt::Msaa, Opt::List}, {Opt::Msaa, Opt::CheckModule},
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -109,12 +134,45 @@ static bool IsDecimal(const char *s) {
     return *p == '\0';
 }
 
-static bool EndsWithPng(const char *s) {
-    const size_t n = strlen(s);
-    if (n <= 4) return false;  // a name before the extension
-    const char *e = s + n - 4;
-    return e[0] == '.' && (e[1] == 'p' || e[1] == 'P') && (e[2] == 'n' || e[2] == 'N') &&
-           (e[3] == 'g' || e[3] == 'G');
+// Whether s is a name followed by `ext` (".png"), in any case.
+static bool EndsWith(const char *s, const char *ext) {
+    const size_t n = strlen(s), e = strlen(ext);
+    return n > e && strcasecmp(s + n - e, ext) == 0;  // a name before the extension
+}
+static bool EndsWithPng(const char *s) { return EndsWith(s, ".png"); }
+
+// A whole number from lo to hi, plainly written; -1 otherwise.
+static long WholeNumber(const char *value, long lo, long hi) {
+    char *end = nullptr;
+    const long n = (value[0] >= '0' && value[0] <= '9') ? strtol(value, &end, 10) : -1;
+    return n >= lo && n <= hi && *end == '\0' ? n : -1;
+}
+
+// SKIN:SLOT entries, comma separated, each naming a drawing once.
+static bool TakeOnly(const char *value, Options *out) {
+    ClipPick &pick = out->only;
+    pick.count = 0;
+    const char *p = value;
+    for (;;) {
+        const char *entry = p;
+        long s = -1, v = -1;
+        char *end = nullptr;
+        if (*p >= '0' && *p <= '9') s = strtol(p, &end, 10), p = end;
+        if (s >= 0 && *p == ':' && p[1] >= '0' && p[1] <= '9') v = strtol(p + 1, &end, 10), p = end;
+        if (v < 0 || (*p != ',' && *p != '\0'))
+            return Fail(out, "--only needs SKIN:SLOT entries separated by commas, like 0:3,2:1, not '%s'", value);
+        const int len = (int)(p - entry);
+        if (s >= SKIN_COUNT || v >= VARIANT_SLOTS || !fns[s][v])
+            return Fail(out, "--only: no variant is numbered %.*s", len, entry);
+        for (int m = 0; m < pick.count; m++)
+            if (pick.skin[m] == s && pick.slot[m] == v)
+                return Fail(out, "--only lists %.*s twice", len, entry);
+        if (pick.count == CLIP_PICK_MAX) return Fail(out, "--only takes at most %d variants", CLIP_PICK_MAX);
+        pick.skin[pick.count] = (unsigned char)s;
+        pick.slot[pick.count++] = (unsigned char)v;
+        if (*p == '\0') return true;
+        p++;
+    }
 }
 
 // Stores the value of one option; false, with the message written, when it is not acceptable.
@@ -142,12 +200,39 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
         return true;
     }
     case Opt::Radius: {
-        char *end = nullptr;
-        const long r = (value[0] >= '0' && value[0] <= '9') ? strtol(value, &end, 10) : -1;
-        if (r < SHEET_RADIUS_MIN || r > SHEET_RADIUS_MAX || *end != '\0')
+        const long r = WholeNumber(value, SHEET_RADIUS_MIN, SHEET_RADIUS_MAX);
+        if (r < 0)
             return Fail(out, "--radius needs a whole number from %d to %d, not '%s'", SHEET_RADIUS_MIN,
                         SHEET_RADIUS_MAX, value);
         out->radius = (int)r;
+        out->radiusGiven = true;
+        return true;
+    }
+    case Opt::Smooth: {
+        const long n = WholeNumber(value, SMOOTH_MIN, SMOOTH_MAX);
+        if (n < 0)
+            return Fail(out, "--smooth needs a whole number from %d to %d, not '%s'", SMOOTH_MIN, SMOOTH_MAX, value);
+        out->smooth = (int)n;
+        return true;
+    }
+    case Opt::Clip:
+        if (!EndsWith(value, ".webp") && !EndsWith(value, ".gif"))
+            return Fail(out, "--clip needs a file name ending in .webp or .gif, not '%s'", value);
+        out->clipPath = value;
+        return true;
+    case Opt::Only: return TakeOnly(value, out);
+    case Opt::Seconds: {
+        const float s = IsDecimal(value) ? strtof(value, nullptr) : -1.0f;
+        if (!(s > 0.0f && s <= CLIP_SECONDS_MAX))
+            return Fail(out, "--seconds needs a number of seconds above 0 and at most %g, not '%s'",
+                        (double)CLIP_SECONDS_MAX, value);
+        out->seconds = s;
+        return true;
+    }
+    case Opt::Fps: {
+        const long n = WholeNumber(value, 1, CLIP_FPS_MAX);
+        if (n < 0) return Fail(out, "--fps needs a whole number from 1 to %d, not '%s'", CLIP_FPS_MAX, value);
+        out->fps = (int)n;
         return true;
     }
     case Opt::Tally:
@@ -176,7 +261,8 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
         return true;
     case Opt::Help:
     case Opt::Version:
-    case Opt::Live: break;
+    case Opt::Live:
+    case Opt::Msaa: break;
     }
     return true;
 }
@@ -197,10 +283,14 @@ static bool CheckTogether(unsigned given, Options *out) {
     for (const ClashRow &c : kClashes)
         if ((given & Bit(c.a)) && (given & Bit(c.b)))
             return Fail(out, "--%s and --%s cannot be used together", Row(c.a).longName, Row(c.b).longName);
-    for (const NeedRow &n : kNeeds)
-        if ((given & Bit(n.option)) && !(given & Bit(n.needs)))
-            return Fail(out, "--%s %s: add --%s %s", Row(n.option).longName, n.why, Row(n.needs).longName,
-                        Row(n.needs).value);
+    for (const NeedRow &n : kNeeds) {
+        if (!(given & Bit(n.option)) || (given & (Bit(n.needs) | Bit(n.orElse)))) continue;
+        if (n.orElse != n.needs)
+            return Fail(out, "--%s %s: add --%s %s or --%s %s", Row(n.option).longName, n.why,
+                        Row(n.needs).longName, Row(n.needs).value, Row(n.orElse).longName, Row(n.orElse).value);
+        return Fail(out, "--%s %s: add --%s %s", Row(n.option).longName, n.why, Row(n.needs).longName,
+                    Row(n.needs).value);
+    }
     if ((given & Bit(Opt::Tally)) && out->logCount < 2)
         return Fail(out, "--tally needs at least two logs, not %d", out->logCount);
     return true;
@@ -242,6 +332,9 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
     out->radius = SHEET_RADIUS_DEFAULT;
     out->merge = MergeRule::Any;
     out->list = SheetSet::Kept;
+    out->seconds = CLIP_SECONDS_DEFAULT;
+    out->fps = CLIP_FPS_DEFAULT;
+    out->smooth = SMOOTH_DEFAULT;
     unsigned given = 0;  // a bit per option met
 
     for (int i = 1; i < argc; i++) {
@@ -258,9 +351,9 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
                 Fail(out, "--%s takes no value", o->longName);
                 return;
             }
-            if (o->id == Opt::Live) {
-                out->live = true;
-                given |= Bit(Opt::Live);
+            if (o->id == Opt::Live || o->id == Opt::Msaa) {
+                (o->id == Opt::Live ? out->live : out->msaa) = true;
+                given |= Bit(o->id);
                 continue;
             }
             out->action = o->id == Opt::Help ? Action::Help : Action::Version;
@@ -283,6 +376,7 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
     else if (given & Bit(Opt::Merge)) out->action = Action::Merge;
     else if (given & Bit(Opt::Tally)) out->action = Action::Tally;
     else if (out->sheetPath) out->action = Action::Sheet;
+    else if (out->clipPath) out->action = Action::Clip;
     else if (out->modulePath) out->action = Action::CheckModule;
 }
 
@@ -292,8 +386,8 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
 
 void WriteUsage(FILE *out) {
     fputs("Usage: skin_picker [options]\n"
-          "Opens the Skin Design Picker window; with --sheet, writes a contact sheet instead and exits; with\n"
-          "--tally, --merge or --list, answers on stdout or writes a log and exits.\n"
+          "Opens the Skin Design Picker window; with --sheet or --clip, writes a contact sheet or an animated\n"
+          "clip instead and exits; with --tally, --merge or --list, answers on stdout or writes a log and exits.\n"
           "\n"
           "Options:\n",
           out);
@@ -305,7 +399,7 @@ void WriteUsage(FILE *out) {
     }
     fputs("\n"
           "Without options the window opens in the current directory, reading skin_data.txt and keeping the\n"
-          "rejected variants in bad_skins.txt. A contact sheet reads both files and writes only FILE.png.\n"
+          "rejected variants in bad_skins.txt. A contact sheet or clip reads both files and writes only its FILE.\n"
           "A tally reads the names from skin_data.txt here and each LOG as given; a merge writes only its log.\n"
           "\n"
           "The Skin Design Picker is under the MIT licence. The licences of the libraries built into it are in\n"

@@ -4,12 +4,14 @@
 #include <stdio.h>
 
 #include "catalogue/tally.h"
+#include "sheet/clip.h"
 #include "sheet/sheet.h"
 
 // What the program does after reading its command line.
 enum class Action {
     Window,   // no options: the picker window, as always
     Sheet,    // write a contact sheet and exit
+    Clip,     // write an animated clip and exit
     Tally,    // count several reviewers' logs: a table on stdout, or with sheetPath the tally's sheet
     Merge,    // merge several reviewers' logs into one log at outPath
     List,     // the kept or rejected variants of the log, one a line, for scripts
@@ -26,6 +28,13 @@ struct Options {
     SheetSet which;         // --which, kept by default
     float time;             // --time, seconds, finite and >= 0
     int radius;             // --radius, SHEET_RADIUS_MIN..SHEET_RADIUS_MAX
+    bool radiusGiven;       // a clip of --only variants has a larger radius of its own unless one is given
+    const char *clipPath;   // --clip FILE.webp or FILE.gif
+    ClipPick only;          // --only SKIN:SLOT,...: the clip's variants in that order; none given: the sheet's set
+    float seconds;          // --seconds, above 0 and at most CLIP_SECONDS_MAX
+    int fps;                // --fps, 1..CLIP_FPS_MAX
+    int smooth;             // --smooth, 1..SMOOTH_MAX: pictures drawn at this many times the size, then shrunk
+    bool msaa;              // --msaa: the window asks for multisampling
     const char *logs[TALLY_MAX_LOGS];  // --tally LOG...: the words after it up to the next option
     int logCount;
     MergeRule merge;        // --merge

@@ -21,6 +21,7 @@ const Binding bindings[] = {
     {Trigger::Press, KEY_C, 0, MOD_NONE, Action::Compare, "C", "Into the compare set or out of it (four at most)"},
     {Trigger::Press, KEY_ENTER, 0, MOD_NONE, Action::CompareView, "Enter",
      "Compare them side by side; Enter or Escape: back"},
+    {Trigger::Press, KEY_S, 0, MOD_NONE, Action::SaveClip, "S", "Save a moving clip (pointed or compared) in clips/"},
     {Trigger::Press, KEY_P, 0, MOD_NONE, Action::Pause, "P", "Pause or resume the animation"},
     {Trigger::PressRepeat, KEY_LEFT, 0, MOD_NONE, Action::StepBack, "Left", "While paused: step back 1/60 s"},
     {Trigger::PressRepeat, KEY_RIGHT, 0, MOD_NONE, Action::StepForward, "Right", "While paused: step forward 1/60 s"},

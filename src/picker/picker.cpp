@@ -416,6 +416,7 @@ void PickerFrame(PickerState *st) {
     const char *counter = TextFormat("%d / %d rejected", L.rejected, totalVariants);
     ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
     PaintCompareCount(&st->compare, counter, now);
+    PaintClipStatus(&st->clip, &st->compare, counter, now);
     PaintBandNotes(st);
     PaintSaveNotice();  // only while the log cannot be written
 
@@ -425,8 +426,10 @@ void PickerFrame(PickerState *st) {
     PaintOverlays(st, fr.t);
     EndView();
     CompareAfter(st, fr, now);
+    ClipAskInput(&st->clip, keys, &st->compare, st->hoverSkin, st->hoverSlot);
     // A decision or a C made while painting shows in the next frame, and so does the end of the set's notice.
-    const bool changed = st->decisions != decisionsBefore || fr.compareKey || now < st->compare.noticeUntil;
+    const bool changed = st->decisions != decisionsBefore || fr.compareKey || now < st->compare.noticeUntil ||
+                         ClipAskBusy(&st->clip, now);
     IdleBeforePresent(st->clock.paused, st->dragging, changed);
     EndDrawing();
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "picker/anim_clock.h"
+#include "picker/clip_ask.h"
 #include "picker/compare.h"
 #include "picker/focus.h"
 #include "picker/history.h"
@@ -56,6 +57,7 @@ struct PickerState {
     unsigned decisions;                        // rejects and restores made by click or key so far
     const char *bandMarker;                    // live designs: which families are building; null otherwise
     const char *bandBanner;                    // live designs: the last build's or check's failure; null otherwise
+    ClipAsk clip;                              // a clip asked for with S, and how its saving goes
 };
 
 // Scroll offset 0, no tooltip, nothing to undo, the clock running, the compare set empty, showing `table`.

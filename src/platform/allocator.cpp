@@ -13,3 +13,11 @@ void SetUpAllocator() {
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
 }
+
+void KeepLargeBlocksInTheHeap() {
+#ifdef __GLIBC__
+    // A clip's encoder takes and gives back blocks of several megabytes every frame; glibc maps each one afresh
+    // and unmaps it again, and the page faults then cost as much as the encoding. Up to 64 MiB stays in the heap.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}

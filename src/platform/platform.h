@@ -131,6 +131,9 @@ FILE *PlatformCreateNewBinaryFile(const char *path);
 // True when `path` names a directory (through a link too).
 bool PlatformIsDirectory(const char *path);
 
+// Makes the directory `path` unless one is there already. True when it is there now.
+bool PlatformMakeDirectory(const char *path);
+
 // True when `a` and `b` both exist and are the same file, however each is spelled (links included).
 bool PlatformSameFile(const char *a, const char *b);
 

@@ -1,4 +1,5 @@
 // The working directory on POSIX systems and in a browser page, whose file system answers the same calls.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
@@ -11,3 +12,8 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
 }
 
 bool PlatformChangeDirectory(const char *dir) { return chdir(dir) == 0; }
+
+bool PlatformMakeDirectory(const char *path) {
+    struct stat st;
+    return mkdir(path, 0777) == 0 || (stat(path, &st) == 0 && S_ISDIR(st.st_mode));
+}

@@ -282,6 +282,10 @@ bool PlatformIsDirectory(const char *path) {
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool PlatformMakeDirectory(const char *path) {
+    return CreateDirectoryA(path, nullptr) != 0 || PlatformIsDirectory(path);
+}
+
 // The volume and index that name a file, or false when it cannot be opened.
 static bool FileIdentity(const char *path, BY_HANDLE_FILE_INFORMATION *info) {
     HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,

@@ -198,7 +198,7 @@ static void PaintCell(const SheetLayout &L, SkinDrawFn draw, const char *label, 
 }
 
 void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally) {
+                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally, int y0, int y1) {
     if (tally) set = SheetSet::All;
     const SetCounts c = CountSet(set, table, flags);
     ClearBackground(kBackground);
@@ -214,6 +214,8 @@ void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn ta
             if (!table[s][v] || !InSheetSet(set, flags[s][v])) continue;
             int cx, cy;
             SheetCellCentre(L, s, k++, &cx, &cy);
+            const int top = cy - L.centreDy - L.labelSize;  // a label's size to spare for wide lines and text
+            if (top >= y1 || top + L.cellH + 2 * L.labelSize <= y0) continue;
             if (!tally) {
                 PaintCell(L, table[s][v], varMeta[s][v].label, set == SheetSet::All && flags[s][v], cx, cy, t);
                 continue;

@@ -61,9 +61,10 @@ void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_CO
 // Paints a planned sheet from its top left corner: background, title, then each family's header and cells.
 // In a sheet of all variants the rejected ones are crossed out as the picker's chips are. In a tally's
 // picture a variant rejected by anyone carries a badge "count/reviewers", and one rejected by every reviewer
-// is crossed out as well.
+// is crossed out as well. Cells wholly outside rows y0 .. y1 - 1 are left out.
 void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally = nullptr);
+                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally = nullptr, int y0 = 0,
+                int y1 = 1 << 30);
 
 // The badge of the cell centred at (cx, cy) whose text is textW pixels wide: in the cell's top right corner,
 // where the drawing's reach ends, the text (at the header's size) inset by `pad` on every side.
@@ -72,7 +73,8 @@ struct SheetBadge {
 };
 SheetBadge SheetBadgeAt(const SheetLayout &L, int cx, int cy, int textW);
 
-// Draws the sheet in a hidden window and writes it to `path` as a PNG, through a new temporary file beside it
-// that replaces `path` only once complete. The log is only read. With a tally, the tally's picture. Returns
-// the exit status: 0, or 1 after one line on stderr, with no temporary file left behind.
-int WriteSheetFile(const char *path, SheetSet set, float t, int radius, const Tally *tally = nullptr);
+// Draws the sheet in a hidden window at smoothness `smooth` (1: no smoothing) and writes it to `path` as a PNG,
+// through a new temporary file beside it that replaces `path` only once complete. The log is only read. With a
+// tally, the tally's picture. Returns the exit status: 0, or 1 after one line on stderr, with no temporary file
+// left behind.
+int WriteSheetFile(const char *path, SheetSet set, float t, int radius, int smooth, const Tally *tally = nullptr);

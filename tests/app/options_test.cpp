@@ -178,6 +178,37 @@ TEST(Options, RefusedCommandLines) {
         {{"--check-module="}, "--check-module needs a module file name"},
         {{"--check-module", "m.so", "--sheet", "a.png"}, "--check-module and --sheet cannot be used together"},
         {{"--check-module", "m.so", "--time", "1"}, "--time applies to a contact sheet only"},
+        // clips: the file's kind, the length, the rate, the smoothness and the picked variants
+        {{"--clip", "a.png"}, "--clip needs a file name ending in .webp or .gif, not 'a.png'"},
+        {{"--clip", ".gif"}, "not '.gif'"},
+        {{"--clip", "a.webp", "--seconds", "0"}, "--seconds needs a number of seconds above 0 and at most 20, not '0'"},
+        {{"--clip", "a.webp", "--seconds", "-1"}, "not '-1'"},
+        {{"--clip", "a.webp", "--seconds", "20.5"}, "not '20.5'"},
+        {{"--clip", "a.webp", "--seconds", "two"}, "not 'two'"},
+        {{"--clip", "a.webp", "--fps", "0"}, "--fps needs a whole number from 1 to 60, not '0'"},
+        {{"--clip", "a.webp", "--fps", "61"}, "not '61'"},
+        {{"--clip", "a.webp", "--fps", "29.97"}, "not '29.97'"},
+        {{"--sheet", "a.png", "--smooth", "0"}, "--smooth needs a whole number from 1 to 4, not '0'"},
+        {{"--clip", "a.gif", "--smooth", "5"}, "not '5'"},
+        {{"--clip", "a.gif", "--only", "0-3"}, "--only needs SKIN:SLOT entries separated by commas"},
+        {{"--clip", "a.gif", "--only", "0:3,"}, "not '0:3,'"},
+        {{"--clip", "a.gif", "--only", ":3"}, "not ':3'"},
+        {{"--clip", "a.gif", "--only", "0:3:1"}, "not '0:3:1'"},
+        {{"--clip", "a.gif", "--only", "0:1,6:0"}, "--only: no variant is numbered 6:0"},
+        {{"--clip", "a.gif", "--only", "0:15"}, "--only: no variant is numbered 0:15"},
+        {{"--clip", "a.gif", "--only", "0:1,2:3,0:1"}, "--only lists 0:1 twice"},
+        {{"--clip", "a.gif", "--only", "0:0,0:1,0:2,0:3,0:4,1:0,1:1,1:2,1:3"}, "--only takes at most 8 variants"},
+        {{"--seconds", "2"}, "--seconds applies to a clip only: add --clip FILE"},
+        {{"--sheet", "a.png", "--fps", "10"}, "--fps applies to a clip only"},
+        {{"--only", "0:1"}, "--only applies to a clip only"},
+        {{"--smooth", "2"}, "--smooth applies to a contact sheet only, or a clip: add --sheet FILE.png or --clip FILE"},
+        {{"--clip", "a.webp", "--sheet", "a.png"}, "--clip and --sheet cannot be used together"},
+        {{"--clip", "a.webp", "--only", "0:1", "--which", "all"}, "--only and --which cannot be used together"},
+        {{"--clip", "a.webp", "--tally", "a", "b"}, "--clip and --tally cannot be used together"},
+        {{"--live", "--clip", "a.webp"}, "--clip and --live cannot be used together"},
+        {{"--msaa", "--sheet", "a.png"}, "--msaa and --sheet cannot be used together"},
+        {{"--msaa", "--clip", "a.gif"}, "--msaa and --clip cannot be used together"},
+        {{"--msaa=4"}, "--msaa takes no value"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
@@ -185,6 +216,46 @@ TEST(Options, RefusedCommandLines) {
         ASSERT_EQ(o.action, Action::Error);
         EXPECT_NE(std::string(o.error).find(c.names), std::string::npos) << o.error;
         EXPECT_EQ(std::string(o.error).find('\n'), std::string::npos) << o.error;
+    }
+}
+
+// Clips: the file, what they show, their length, rate and smoothness, with the defaults of each; smoothness for
+// sheets too.
+TEST(Options, ClipCommandLines) {
+    struct Case {
+        std::vector<const char *> args;
+        Action action;
+        const char *only;  // the picked variants, "skin:slot" each
+        float seconds;
+        int fps, smooth, radius;
+        bool radiusGiven;
+    } cases[] = {
+        {{"--clip", "a.webp"}, Action::Clip, "", 3.0f, 30, 2, 30, false},
+        {{"--clip", "A.GIF", "--seconds", "0.5", "--fps", "60", "--smooth", "1"}, Action::Clip, "", 0.5f, 60, 1, 30,
+         false},
+        {{"--clip", "a.gif", "--seconds", "20", "--fps", "1", "--smooth", "4", "--radius", "10"}, Action::Clip, "",
+         20.0f, 1, 4, 10, true},
+        {{"--clip=a.webp", "--only", "3:4,0:1,5:2"}, Action::Clip, "3:4 0:1 5:2", 3.0f, 30, 2, 30, false},
+        // a repeated --only counts as given last
+        {{"--clip", "a.webp", "--only", "0:1", "--only=2:3"}, Action::Clip, "2:3", 3.0f, 30, 2, 30, false},
+        {{"--clip", "a.webp", "--which", "all", "--time", "2"}, Action::Clip, "", 3.0f, 30, 2, 30, false},
+        {{"--sheet", "a.png", "--smooth", "3"}, Action::Sheet, "", 3.0f, 30, 3, 30, false},
+        {{"--tally", "a", "b", "--sheet", "t.png", "--smooth", "1"}, Action::Tally, "", 3.0f, 30, 1, 30, false},
+        {{"--msaa"}, Action::Window, "", 3.0f, 30, 2, 30, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const Options o = Parse(c.args);
+        ASSERT_EQ(o.action, c.action) << o.error;
+        std::string only;
+        for (int m = 0; m < o.only.count; m++)
+            only += (m ? " " : "") + std::to_string(o.only.skin[m]) + ":" + std::to_string(o.only.slot[m]);
+        EXPECT_EQ(only, c.only);
+        EXPECT_EQ(o.seconds, c.seconds);
+        EXPECT_EQ(o.fps, c.fps);
+        EXPECT_EQ(o.smooth, c.smooth);
+        EXPECT_EQ(o.radius, c.radius);
+        EXPECT_EQ(o.radiusGiven, c.radiusGiven);
     }
 }
 
@@ -246,7 +317,8 @@ TEST(Options, UsageListsEveryOption) {
     for (const char *line : {"-h, --help ", "    --version ", "-C, --dir DIR ", "    --sheet FILE.png ",
                              "    --which SET ", "    --time SECONDS ", "    --radius R ", "    --tally LOG... ",
                              "    --merge RULE ", "    --out FILE ", "    --list SET ",
-                             "    --live ", "    --check-module SO "})
+                             "    --live ", "    --check-module SO ", "    --clip FILE ", "    --only LIST ",
+                             "    --seconds S ", "    --fps N ", "    --smooth N ", "    --msaa "})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.rfind("Usage: skin_picker [options]\n", 0), 0u);
 }

@@ -145,7 +145,7 @@ sheet "$D" --sheet t0.png --which all --time 0
 cmp -s "$D/t0.png" "$D/all.png" && pass "the same sheet twice is the same file" || fail "two runs differ"
 
 # While a larger sheet is drawn, its window exists but is never shown.
-(cd "$D" && exec "$EXE" --sheet large.png --which all --radius 60 >/dev/null 2>&1) &
+(cd "$D" && exec "$EXE" --sheet large.png --which all --radius 60 --smooth 1 >/dev/null 2>&1) &
 pid=$!; seen=0; shown=0
 while kill -0 "$pid" 2>/dev/null; do
     [ -n "$(xdotool search --name "Skin Design Picker" 2>/dev/null)" ] && seen=$((seen + 1))
@@ -156,11 +156,11 @@ wait "$pid"; status=$?
 [ "$status" = 0 ] && [ "$seen" -gt 0 ] && [ "$shown" = 0 ] && pass "the sheet's window is never shown ($seen looks)" \
     || fail "sheet window: status $status, found $seen times, shown $shown times"
 
-# The PNG is 8-bit RGB (its header's bit depth and colour type), and its decoded pixels are those raylib's own
-# writer gave the same sheet: a small one and the larger one above.
+# The PNG is 8-bit RGB (its header's bit depth and colour type), and its decoded pixels, unsmoothed, are those
+# raylib's own writer gave the same sheet: a small one and the larger one above.
 png_header() { od -An -tu1 -j24 -N2 "$1" | tr -s ' ' | sed 's/^ //'; }
 [ -x "${RAYLIB_SHEET:-}" ] || fail "RAYLIB_SHEET does not name raylib's sheet writer (ctest sets it)"
-sheet "$D" --sheet small.png --which rejected --radius 20 --time 3.25
+sheet "$D" --sheet small.png --which rejected --radius 20 --time 3.25 --smooth 1
 for args in "small.png --which rejected --radius 20 --time 3.25" "large.png --which all --radius 60"; do
     read -r png rest <<<"$args"
     # shellcheck disable=SC2086

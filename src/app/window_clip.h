@@ -1,0 +1,13 @@
+// Clips asked for in the window with S: made between the window's frames, a few frames drawn each time while a
+// second thread encodes, so the window keeps animating. Saved as lossless WebP into clips/ beside the log.
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "picker/clip_ask.h"
+
+// Starts the clip asked for, or draws some more of the one being made, and tells the counter's line how it goes.
+// `now` is the window's time and `t` the drawings' moment, where a new clip starts. Call it between frames.
+void StepWindowClip(ClipAsk *ask, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], double now, float t);
+
+// Stops a clip still being made as the window closes, leaving nothing behind.
+void StopWindowClip();

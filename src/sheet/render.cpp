@@ -1,0 +1,152 @@
+#include "sheet/render.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "rlgl.h"
+
+// The few calls of the graphics driver needed here, declared here: the system's GL header drags in windows.h on
+// Windows, whose Rectangle and CloseWindow collide with raylib's.
+extern "C" void glGetIntegerv(unsigned int pname, int *data);
+extern "C" void glPixelStorei(unsigned int pname, int param);
+extern "C" void glReadPixels(int x, int y, int width, int height, unsigned int format, unsigned int type,
+                             void *pixels);
+static const unsigned int kGlMaxTextureSize = 0x0D33;
+static const unsigned int kGlPackAlignment = 0x0D05;
+static const unsigned int kGlRgba = 0x1908;
+static const unsigned int kGlUnsignedByte = 0x1401;
+
+// A band holds at most this many pixels at N times the size (64 MB in the driver): a sheet of every variant at
+// radius 60 in one band, at radius 120 in two; the finished band's rows take less again.
+static const long kBandPixels = 16L * 1024 * 1024;
+
+// Picture rows read back from a band at a time.
+static const int kStripRows = 64;
+
+// ---------------------------------------------------------------------------------------------------------
+// The target
+// ---------------------------------------------------------------------------------------------------------
+
+// A render texture of w x h pixels without a depth buffer: pictures are flat and painted in order, so one would
+// only double the memory the driver holds. Its id is 0 when the driver could not make it.
+static RenderTexture2D LoadColourTarget(int w, int h) {
+    RenderTexture2D target = {};
+    target.id = rlLoadFramebuffer();
+    if (target.id == 0) return target;
+    target.texture.id = rlLoadTexture(nullptr, w, h, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
+    target.texture.width = w;
+    target.texture.height = h;
+    target.texture.mipmaps = 1;
+    target.texture.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    if (target.texture.id != 0) {
+        rlFramebufferAttach(target.id, target.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
+        if (rlFramebufferComplete(target.id)) return target;
+    }
+    UnloadRenderTexture(target);
+    return RenderTexture2D{};
+}
+
+static int Min(long a, long b) { return (int)(a < b ? a : b); }
+
+bool OpenPictureRenderer(int w, int h, int smooth, PictureRenderer *r, long bandPixels) {
+    memset(r, 0, sizeof *r);
+    r->w = w;
+    r->h = h;
+    r->smooth = smooth;
+    int maxSize = 0;
+    glGetIntegerv(kGlMaxTextureSize, &maxSize);
+    const int n = smooth;
+    r->tileCols = Min(w, maxSize / n);
+    r->bandRows = Min(Min(h, maxSize / n), (bandPixels > 0 ? bandPixels : kBandPixels) / ((long)r->tileCols * n * n));
+    if (r->tileCols < 1 || r->bandRows < 1) {
+        fprintf(stderr, "skin_picker: this graphics driver draws pictures of at most %d pixels a side\n", maxSize);
+        return false;
+    }
+    r->strip = (unsigned char *)malloc((size_t)r->tileCols * n * kStripRows * n * 4);
+    r->band = (unsigned char *)malloc((size_t)w * 3 * r->bandRows);
+    if (r->strip && r->band) r->target = LoadColourTarget(r->tileCols * n, r->bandRows * n);
+    if (r->target.id == 0) {
+        fprintf(stderr, "skin_picker: could not make a %d x %d picture to draw in\n", r->tileCols * n,
+                r->bandRows * n);
+        ClosePictureRenderer(r);
+        return false;
+    }
+    return true;
+}
+
+void ClosePictureRenderer(PictureRenderer *r) {
+    if (r->target.id != 0) UnloadRenderTexture(r->target);
+    free(r->strip);
+    free(r->band);
+    memset(r, 0, sizeof *r);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing and shrinking
+// ---------------------------------------------------------------------------------------------------------
+
+void ShrinkBlocks(const unsigned char *src, int srcW, int n, int w, int rows, unsigned char *dst, int dstStride) {
+    const size_t srcStride = (size_t)srcW * 4;
+    const unsigned half = (unsigned)(n * n) / 2, area = (unsigned)(n * n);
+    for (int y = 0; y < rows; y++) {
+        unsigned char *out = dst + (size_t)dstStride * y;
+        // The picture's row y is made of source rows rows*n - 1 - (y*n + k), the source being bottom first.
+        const unsigned char *first = src + srcStride * (size_t)((rows - 1 - y) * n);
+        if (n == 1) {
+            for (int x = 0; x < w; x++) memcpy(out + 3 * x, first + 4 * x, 3);
+            continue;
+        }
+        for (int x = 0; x < w; x++) {
+            unsigned sum[3] = {0, 0, 0};
+            for (int k = 0; k < n; k++) {
+                const unsigned char *p = first + srcStride * k + (size_t)4 * x * n;
+                for (int i = 0; i < n; i++, p += 4) {
+                    sum[0] += p[0];
+                    sum[1] += p[1];
+                    sum[2] += p[2];
+                }
+            }
+            for (int c = 0; c < 3; c++) out[3 * x + c] = (unsigned char)((sum[c] + half) / area);
+        }
+    }
+}
+
+// Draws the picture's part from column x0 and row y0 into the target, at N times the size.
+static void DrawPart(const PictureRenderer *r, PaintPictureFn paint, const void *what, int x0, int y0, int rows) {
+    const int n = r->smooth;
+    BeginTextureMode(r->target);
+    const bool moved = n != 1 || x0 != 0 || y0 != 0;  // the picture at its own place and size draws as it always has
+    if (moved) {
+        rlPushMatrix();
+        rlScalef((float)n, (float)n, 1.0f);
+        rlTranslatef((float)-x0, (float)-y0, 0.0f);
+    }
+    rlSetLineWidth((float)n);  // one-pixel lines keep their weight
+    paint(what, y0, y0 + rows);
+    if (moved) rlPopMatrix();
+    EndTextureMode();
+    rlSetLineWidth(1.0f);
+}
+
+bool RenderPicture(PictureRenderer *r, PaintPictureFn paint, const void *what, TakeRowsFn take, void *to) {
+    const int n = r->smooth, texH = r->target.texture.height;
+    for (int y0 = 0; y0 < r->h; y0 += r->bandRows) {
+        const int rows = Min(r->bandRows, r->h - y0);
+        for (int x0 = 0; x0 < r->w; x0 += r->tileCols) {
+            const int cols = Min(r->tileCols, r->w - x0);
+            DrawPart(r, paint, what, x0, y0, rows);
+            rlEnableFramebuffer(r->target.id);
+            glPixelStorei(kGlPackAlignment, 1);
+            for (int s = 0; s < rows; s += kStripRows) {
+                const int k = Min(kStripRows, rows - s);
+                glReadPixels(0, texH - (s + k) * n, cols * n, k * n, kGlRgba, kGlUnsignedByte, r->strip);
+                ShrinkBlocks(r->strip, cols * n, n, cols, k, r->band + (size_t)r->w * 3 * s + (size_t)x0 * 3,
+                             r->w * 3);
+            }
+            rlDisableFramebuffer();
+        }
+        if (!take(to, y0, rows, r->band)) return false;
+    }
+    return true;
+}
