@@ -55,7 +55,7 @@ TEST_F(RejectionLog, AByteOrderMarkIsSkippedAndUtf16IsRefused) {
     struct Case {
         const char *what;
         std::string bytes;
-        bool starts;  // LoadBadSkins lets the picker start
+        bool starts;  // LoadBadSkins lets the picker start: the file is no UTF-16
         int picks;
     } cases[] = {
         {"a mark before the first pick", bom + "0 3\n1 4\n", true, 2},
@@ -71,17 +71,13 @@ TEST_F(RejectionLog, AByteOrderMarkIsSkippedAndUtf16IsRefused) {
         SCOPED_TRACE(c.what);
         memset(bad, 0, sizeof bad);
         WriteFile("bad_skins.txt", c.bytes);
-        EXPECT_EQ(LoadBadSkins(), c.starts);
+        EXPECT_EQ(LoadBadSkins(), c.starts ? OPEN_DONE : OPEN_UTF16);
         EXPECT_EQ(FlagsSet(), c.picks);
         if (c.picks == 2) {
             EXPECT_TRUE(bad[0][3] && bad[1][4]);
         }
         unsigned char flags[SKIN_COUNT][VARIANT_SLOTS] = {};
-        errno = 0;
-        EXPECT_EQ(ReadLogFile("bad_skins.txt", flags), c.starts);
-        if (!c.starts) {
-            EXPECT_EQ(errno, EILSEQ);
-        }
+        EXPECT_EQ(ReadLogFile("bad_skins.txt", flags), c.starts ? OPEN_DONE : OPEN_UTF16);
     }
 }
 
