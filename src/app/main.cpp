@@ -41,7 +41,7 @@ static int RunTeamCommand(const Options &opt) {
             const int merged = WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
             return merged != 0 ? merged : WriteMergedNotes(stdout, tally, tallyNotes, opt.outPath);
         }
-        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally);
+        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally, &tallyNotes);
         WriteTallyTable(stdout, tally, fns, &tallyNotes);
     }
     if (fflush(stdout) == 0 && !ferror(stdout)) return 0;
