@@ -82,6 +82,7 @@ int main(int argc, char **argv) {
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
+    LoadNotes();  // beside the log, under the same hold
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;
