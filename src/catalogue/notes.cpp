@@ -124,7 +124,8 @@ struct LineReader {
     FILE *f;
     unsigned char buf[16384];
     size_t pos, len;
-    bool first;  // nothing read yet: a UTF-8 byte order mark is passed over
+    size_t held;  // carriage returns read but not yet put in the line: they belong to it only if more follows
+    bool first;   // nothing read yet: a UTF-8 byte order mark is passed over
 };
 }  // namespace
 
@@ -138,11 +139,13 @@ static int NextByte(LineReader *r) {
     return r->buf[r->pos++];
 }
 
-// Reads the next line: its first LINE_CAP bytes into line (NULs and all, without the line feed), their number in
-// *len. Returns 0 at the end of the file, 1 for a whole line, 2 for a line that goes on past LINE_CAP bytes (its
-// rest is read by CopyRest).
+// Reads the next line: its first LINE_CAP bytes into line (NULs and all), their number in *len. Carriage returns
+// at its end (a line written by the Windows build, or any number of them) are no part of it, so a line reads the
+// same whichever system wrote it. Returns 0 at the end of the file, 1 for a whole line, 2 for a line that goes on
+// past LINE_CAP bytes (its rest is read by CopyRest).
 static int NextLine(LineReader *r, char line[LINE_CAP], size_t *len) {
     *len = 0;
+    r->held = 0;
     int c = NextByte(r);
     if (r->first) {
         r->first = false;
@@ -152,20 +155,28 @@ static int NextLine(LineReader *r, char line[LINE_CAP], size_t *len) {
         }
     }
     if (c < 0) return 0;
-    while (c >= 0 && c != '\n') {
-        if (*len == LINE_CAP) {
-            r->pos--;  // the byte read is the rest's first
+    for (; c >= 0 && c != '\n'; c = NextByte(r)) {
+        if (c == '\r') {
+            r->held++;
+            continue;
+        }
+        if (*len + r->held + 1 > LINE_CAP) {
+            r->pos--;  // the byte read is the rest's first, after the held carriage returns
             return 2;
         }
+        for (; r->held > 0; r->held--) line[(*len)++] = '\r';
         line[(*len)++] = (char)c;
-        c = NextByte(r);
     }
+    r->held = 0;
     return 1;
 }
 
-// The rest of a line NextLine left unfinished, up to its line feed: written to `out` (null: passed over).
+// The rest of a line NextLine left unfinished, up to its line feed: written to `out` (null: passed over), without
+// the carriage returns at its end.
 static bool CopyRest(LineReader *r, FILE *out) {
     bool ok = true;
+    size_t pending = r->held;  // carriage returns not yet written: only if more of the line follows them
+    r->held = 0;
     for (;;) {
         if (r->pos == r->len) {
             r->len = fread(r->buf, 1, sizeof r->buf, r->f);
@@ -175,8 +186,14 @@ static bool CopyRest(LineReader *r, FILE *out) {
         const unsigned char *start = r->buf + r->pos;
         const unsigned char *end = (const unsigned char *)memchr(start, '\n', r->len - r->pos);
         const size_t n = end ? (size_t)(end - start) : r->len - r->pos;
-        const size_t put = end && n > 0 && start[n - 1] == '\r' ? n - 1 : n;  // the text mode writes the end
-        if (out && put > 0) ok = fwrite(start, 1, put, out) == put && ok;
+        size_t put = n;
+        while (put > 0 && start[put - 1] == '\r') put--;
+        if (put > 0 && out) {
+            for (; pending > 0; pending--) ok = fputc('\r', out) != EOF && ok;
+            ok = fwrite(start, 1, put, out) == put && ok;
+        }
+        if (put > 0) pending = 0;
+        pending += n - put;
         r->pos += n + (end ? 1 : 0);
         if (end) return ok;
     }
@@ -190,7 +207,6 @@ enum LineKind { LINE_SKIP, LINE_NOTE, LINE_KEEP };
 // kept as it was.
 static LineKind Classify(const char *line, size_t len, const bool seen[SKIN_COUNT][VARIANT_SLOTS], int *skin,
                          int *slot, char text[NOTE_MAX + 1]) {
-    if (len > 0 && line[len - 1] == '\r') len--;  // a line written by the Windows build
     if (len == 0) return LINE_SKIP;
     if ((len == sizeof kHeader1 - 1 && memcmp(line, kHeader1, len) == 0) ||
         (len == sizeof kHeader2 - 1 && memcmp(line, kHeader2, len) == 0))
@@ -280,7 +296,6 @@ static bool WriteNotes(FILE *f, const void *what) {
     ScanNotesFile(
         w.path, [](int, int, const char *) {},
         [&](LineReader *r, const char *line, size_t len, bool more) {
-            if (!more && len > 0 && line[len - 1] == '\r') len--;  // the line's end is the text mode's to write
             ok = fwrite(line, 1, len, f) == len && ok;
             if (more) ok = CopyRest(r, f) && ok;
             ok = fputc('\n', f) != EOF && ok;

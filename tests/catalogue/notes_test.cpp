@@ -60,6 +60,8 @@ TEST_F(NotesFile, ReadsOnlyWellFormedLinesAsNotes) {
         {"escapes", "0 0\ta\\\\b\\tc\\nd", 0, 0, "a\\b\tc\nd"},
         {"UTF-8", "5 15\teyes \xE2\x80\x94 too small \xF0\x9F\x91\x80", 5, 15, "eyes \xE2\x80\x94 too small \xF0\x9F\x91\x80"},
         {"CR LF end", "1 2\tclash\r", 1, 2, "clash"},
+        {"several CRs at the end", "1 2\tclash\r\r\r", 1, 2, "clash"},
+        {"a CR inside", "1 2\tcl\rash", 1, 2, nullptr},
         {"280 bytes", "4 4\t" + longest, 4, 4, longest.c_str()},
         {"281 bytes", "4 4\t" + longest + "b", 4, 4, nullptr},
         {"skin out of range", "6 0\tx", 0, 0, nullptr},
