@@ -12,6 +12,7 @@
 #include "picker/latches.h"
 #include "picker/view.h"
 #include "platform/allocator.h"
+#include "catalogue/notes.h"
 #include "platform/platform.h"
 #include "sheet/sheet.h"
 #include "raylib.h"
@@ -26,14 +27,22 @@ static void LogToStderr(int level, const char *text, va_list args) {
 // The team's commands: a list of the log, the tally of several logs (a table or a sheet), or their merge.
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
-    if (opt.action == Action::List) {
+    static TallyNotes tallyNotes;
+    if (opt.action == Action::List && opt.listNotes) {
+        LoadNotes();
+        WriteNoteList(stdout, fns, notes);
+    } else if (opt.action == Action::List) {
         WriteVariantList(stdout, opt.list, fns, bad);
     } else {
         const int status = ReadTeamLogs(opt, &tally);
         if (status != 0) return status;
-        if (opt.action == Action::Merge) return WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
-        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally);
-        WriteTallyTable(stdout, tally, fns);
+        ReadTallyNotes(tally, &tallyNotes);
+        if (opt.action == Action::Merge) {
+            const int merged = WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
+            return merged != 0 ? merged : WriteMergedNotes(stdout, tally, tallyNotes, opt.outPath);
+        }
+        if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, &tally, &tallyNotes);
+        WriteTallyTable(stdout, tally, fns, &tallyNotes);
     }
     if (fflush(stdout) == 0 && !ferror(stdout)) return 0;
     fprintf(stderr, "skin_picker: could not write the answer on stdout\n");
@@ -73,6 +82,7 @@ int main(int argc, char **argv) {
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius);
+    LoadNotes();  // beside the log, under the same hold
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;

@@ -1,6 +1,8 @@
 // The rejection log bad_skins.txt: read once at start, rewritten whole after every change.
 #pragma once
 
+#include <stdio.h>
+
 #include "catalogue/catalogue.h"
 
 // Takes the hold on the log for the rest of the run, so that no second picker saves over this one's picks.
@@ -40,3 +42,7 @@ enum SaveResult {
 // as they stand: a new `path.tmp` (whatever sat at that name removed first, never written through), synced,
 // then renamed over `path`. A failed save leaves `path` as it was and no temporary file behind.
 SaveResult SaveLogFile(const char *path, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
+
+// The safe save itself, for any file written whole: `write` puts the content into the new `path.tmp` (false
+// when a write failed), which is then synced and renamed over `path`, as SaveLogFile does for a log.
+SaveResult SaveFileWhole(const char *path, bool (*write)(FILE *f, const void *what), const void *what);

@@ -164,9 +164,10 @@ static RenderTexture2D LoadColourTarget(int w, int h) {
 
 // Draws the sheet into a render texture of the hidden window and streams it into the new file. False after one
 // line on stderr.
-static bool RenderSheetPng(SheetSet set, float t, int radius, const Tally *tally, NewFile *nf) {
+static bool RenderSheetPng(SheetSet set, float t, int radius, const Tally *tally, const TallyNotes *notes,
+                           NewFile *nf) {
     SheetLayout L;
-    PlanSheet(set, radius, t, fns, bad, &L, tally);
+    PlanSheet(set, radius, t, fns, bad, &L, tally, notes);
     int maxSize = 0;
     glGetIntegerv(kGlMaxTextureSize, &maxSize);
     if (L.width > maxSize || L.height > maxSize) {
@@ -182,7 +183,7 @@ static bool RenderSheetPng(SheetSet set, float t, int radius, const Tally *tally
         return false;
     }
     BeginTextureMode(target);
-    PaintSheet(L, set, t, fns, bad, tally);
+    PaintSheet(L, set, t, fns, bad, tally, notes);
     EndTextureMode();
 
     rlEnableFramebuffer(target.id);
@@ -194,7 +195,7 @@ static bool RenderSheetPng(SheetSet set, float t, int radius, const Tally *tally
     return ok;
 }
 
-int WriteSheetFile(const char *path, SheetSet set, float t, int radius, const Tally *tally) {
+int WriteSheetFile(const char *path, SheetSet set, float t, int radius, const Tally *tally, const TallyNotes *notes) {
     // A picture this user may not write keeps its content, as it would if it were rewritten in place; said before
     // any drawing is done.
     if (!PlatformMayOverwrite(path)) {
@@ -211,7 +212,7 @@ int WriteSheetFile(const char *path, SheetSet set, float t, int radius, const Ta
     NewFile nf;
     bool ok = BeginNewFile(path, &nf);
     if (ok) {
-        const bool written = RenderSheetPng(set, t, radius, tally, &nf);
+        const bool written = RenderSheetPng(set, t, radius, tally, notes, &nf);
         ok = EndNewFile(&nf, written);
     }
     CloseWindow();
