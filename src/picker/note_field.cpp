@@ -99,6 +99,7 @@ Rectangle NoteFieldBox() { return {(float)BOX_X, (float)BOX_Y, (float)BOX_W, (fl
 void NoteFieldStart(NoteField *f, int skin, int slot, int exitKeyAfter) {
     NoteFieldOpen(f, skin, slot, notes.text[skin][slot]);
     f->exitKeyAfter = exitKeyAfter;
+    f->spaceHeld = IsKeyDown(KEY_SPACE);
     while (GetCharPressed() != 0) {}  // the N that opened it is not typed
     SetExitKey(KEY_NULL);             // Escape drops the edit, and the window stays
 }
@@ -106,15 +107,23 @@ void NoteFieldStart(NoteField *f, int skin, int slot, int exitKeyAfter) {
 NoteTurn NoteFieldInput(NoteField *f, History *h, Vector2 mouse, bool click) {
     NoteTurn turn = {f->open, false};
     if (!f->open) return turn;
-    for (int c = GetCharPressed(); c != 0; c = GetCharPressed()) NoteFieldType(f, c);
-    if (IsKeyPressed(KEY_BACKSPACE) || IsKeyPressedRepeat(KEY_BACKSPACE)) NoteFieldBackspace(f);
-    if (IsKeyPressed(KEY_ESCAPE)) {
+    f->spaceHeld = f->spaceHeld && IsKeyDown(KEY_SPACE);
+    for (int c = GetCharPressed(); c != 0; c = GetCharPressed())
+        if (c != ' ' || !f->spaceHeld) NoteFieldType(f, c);
+    // Every key pressed goes to the field, a press too quick for IsKeyPressed included: none is left for the rest
+    // of the frame.
+    bool enter = false, escape = false;
+    for (int k = GetKeyPressed(); k != 0; k = GetKeyPressed()) {
+        if (k == KEY_BACKSPACE) NoteFieldBackspace(f);
+        escape = escape || k == KEY_ESCAPE;
+        enter = enter || k == KEY_ENTER || k == KEY_KP_ENTER;
+    }
+    if (IsKeyPressedRepeat(KEY_BACKSPACE)) NoteFieldBackspace(f);
+    if (escape) {
         NoteFieldDrop(f);
-    } else if (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) ||
-               (click && !CheckCollisionPointRec(mouse, NoteFieldBox()))) {
+    } else if (enter || (click && !CheckCollisionPointRec(mouse, NoteFieldBox()))) {
         turn.changed = NoteFieldKeep(f, &notes, h);
     }
-    while (GetKeyPressed() != 0) {}  // every key went to the field: none is left for the rest of the frame
     if (!f->open) SetExitKey(f->exitKeyAfter);
     return turn;
 }
@@ -161,10 +170,10 @@ void PaintNoteField(const NoteField *f, float t) {
 
 void PaintNoteMark(int skin, int slot, int cx, int cy, int disc) {
     if (!HasNote(notes, skin, slot)) return;
-    const float d = 0.7f * (float)disc;  // on the disc's rim, up and to the right
+    const float d = 0.7071f * (float)disc;  // on the disc's rim, up and to the left: the compare badge is on the right
     const float r = disc > 40 ? 5.0f : 4.0f;
-    DrawCircleV({(float)cx + d, (float)cy - d}, r + 1.5f, kBackground);
-    DrawCircleV({(float)cx + d, (float)cy - d}, r, kNoteMark);
+    DrawCircleV({(float)cx - d, (float)cy - d}, r + 1.5f, kBackground);
+    DrawCircleV({(float)cx - d, (float)cy - d}, r, kNoteMark);
 }
 
 bool NoteCaption(int skin, int slot, int size, int maxWidth, char *out, size_t cap) {

@@ -20,6 +20,7 @@ struct NoteField {
     char text[NOTE_MAX + 1];  // UTF-8, as typed
     int len;                  // bytes in text
     int exitKeyAfter;         // the exit key to give back when it closes
+    bool spaceHeld;           // Space was down when it opened (the loupe's): its repeats are not typed
 };
 
 // ---- editing, without a window ---------------------------------------------------------------------------
