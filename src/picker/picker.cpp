@@ -447,7 +447,7 @@ void PickerFrame(PickerState *st) {
     PaintCompareCount(&st->compare, counter, now);
     PaintBandNotes(st);
 
-    if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, fr.mouse);
+    if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, noting ? Vector2{-1, -1} : fr.mouse);
     else PaintGrid(fr, L);
     PaintFocusRing(&st->focus, &st->compare);
     PaintOverlays(st, fr.t);
