@@ -13,6 +13,7 @@
 #include "picker/latches.h"
 #include "picker/view.h"
 #include "platform/allocator.h"
+#include "catalogue/notes.h"
 #include "platform/platform.h"
 #include "sheet/clip_file.h"
 #include "sheet/sheet.h"
@@ -36,15 +37,26 @@ static int AnswerWritten(int status) {
 // The team's commands: a list of the log, the tally of several logs (a table or a sheet), or their merge.
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
+    static TallyNotes tallyNotes;
+    if (opt.action == Action::List && opt.listNotes) {
+        LoadNotes();
+        WriteNoteList(stdout, fns, notes);
+        return AnswerWritten(0);
+    }
     if (opt.action == Action::List) {
         WriteVariantList(stdout, opt.list, fns, bad);
         return AnswerWritten(0);
     }
     const int status = ReadTeamLogs(opt, &tally);
     if (status != 0) return status;
-    if (opt.action == Action::Merge) return AnswerWritten(WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns));
-    if (opt.sheetPath) return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, opt.smooth, &tally);
-    WriteTallyTable(stdout, tally, fns);
+    ReadTallyNotes(tally, &tallyNotes);
+    if (opt.action == Action::Merge) {
+        const int merged = WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
+        return AnswerWritten(merged != 0 ? merged : WriteMergedNotes(stdout, tally, tallyNotes, opt.outPath));
+    }
+    if (opt.sheetPath)
+        return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, opt.smooth, &tally, &tallyNotes);
+    WriteTallyTable(stdout, tally, fns, &tallyNotes);
     return AnswerWritten(0);
 }
 
@@ -158,6 +170,7 @@ int main(int argc, char **argv) {
     if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
     if (opt.action == Action::Clip) return WriteClipFile(ClipCommand(opt));
+    LoadNotes();  // beside the log, under the same hold
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
 #include "catalogue/text_start.h"
 #include "picker/picker.h"
@@ -98,6 +99,18 @@ EMSCRIPTEN_KEEPALIVE int PickerWebPicksIn() {
 // Escape to hand the focus back to its bar.
 EMSCRIPTEN_KEEPALIVE int PickerWebNothingOpen() { return !st.helpOpen && !st.compare.open; }
 
+// The page has just written a chosen notes file in the notes file's place: its notes replace the current ones,
+// read as at start (the lines it cannot read kept for the next save), and saved in the file's own form. Undo
+// starts afresh, as when a log is opened.
+EMSCRIPTEN_KEEPALIVE void PickerWebNotesReplaced() {
+    LoadNotes();
+    SaveNotes();
+    st.history.count = st.history.done = 0;
+}
+
+// Writes the notes file as it stands, so that there is one to hand in even before the first note.
+EMSCRIPTEN_KEEPALIVE void PickerWebSaveNotes() { SaveNotes(); }
+
 // The page's Help button: the help panel, as F1 opens it.
 EMSCRIPTEN_KEEPALIVE void PickerWebHelp() {
     st.helpOpen = true;
@@ -118,6 +131,7 @@ int main() {
     LoadSkinData();  // shipped beside the page, in the root of its file system
     if (!PlatformChangeDirectory(kPicksDir) || !HoldBadSkins()) return 1;
     LoadBadSkins();
+    LoadNotes();  // beside the log in the page's stored directory
     totalVariants = CountVariants(fns);
 
     InitWindow(SCREEN_W, SCREEN_H, "Skin Design Picker");

@@ -40,6 +40,7 @@ struct Options {
     MergeRule merge;        // --merge
     const char *outPath;    // --out FILE: the merged log
     SheetSet list;          // --list: Kept or Rejected
+    bool listNotes;         // --list notes: the noted variants and their notes instead
     bool live;              // --live: the drawings from the live build's family modules, rebuilt on change
     const char *modulePath; // --check-module SO
     char error[160];        // one line naming the problem, without the program's name

@@ -77,9 +77,22 @@ static const char *Escaped(const char *text, char *buf, size_t cap) {
 
 static int Max(int a, int b) { return a > b ? a : b; }
 
-void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
+// Each reviewer's note on [s][v], one indented "who: text" line each.
+static void WriteNoteLines(FILE *out, const Tally &T, const TallyNotes &notes, int s, int v, int indent) {
+    static char escaped[2 * NOTE_MAX + 1];
+    for (int i = 0; i < T.logs; i++) {
+        if (!HasNote(notes.log[i], s, v)) continue;
+        EscapeNote(notes.log[i].text[s][v], escaped, sizeof escaped);
+        fprintf(out, "%*s%s: %s\n", indent, "", T.reviewer[i], escaped);
+    }
+}
+
+void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                     const TallyNotes *notes) {
     static int order[SKIN_COUNT * VARIANT_SLOTS][2];
-    const int n = TallyOrder(T, table, order);
+    int n = TallyOrder(T, table, order);
+    const int rejectedRows = n;
+    if (notes) n += NotedOnlyOrder(T, *notes, table, order + n);  // noted, rejected by nobody: after the others
     const int countW = snprintf(nullptr, 0, "%d/%d", T.logs, T.logs);
 
     // The reviewers start in one column for every line: 27 past the count ("3/4  2 6  " and twenty for the
@@ -98,7 +111,7 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
     }
     for (int k = 0; k < n; k++) {
         const int s = order[k][0], v = order[k][1];
-        fprintf(out, "%-*s", column, line[k]);
+        fprintf(out, "%-*s", k < rejectedRows ? column : 0, line[k]);  // a noted-only row names no one
         bool first = true;
         for (int i = 0; i < T.logs; i++) {
             if (!T.rejected[i][s][v]) continue;
@@ -107,6 +120,7 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
             first = false;
         }
         fputc('\n', out);
+        if (notes) WriteNoteLines(out, T, *notes, s, v, countW + 2);
     }
 }
 
@@ -181,4 +195,43 @@ void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COU
                 fprintf(out, "%d\t%d\t%s\t%s\n", s, v, OneLine(skinMeta[s].name, name, sizeof name),
                         OneLine(varMeta[s][v].label, label, sizeof label));
             }
+}
+
+void WriteNoteList(FILE *out, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], const Notes &notes) {
+    static char escaped[2 * NOTE_MAX + 1];
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v] || !HasNote(notes, s, v)) continue;
+            EscapeNote(notes.text[s][v], escaped, sizeof escaped);
+            fprintf(out, "%d\t%d\t%s\t%s\t%s\n", s, v, skinMeta[s].name, varMeta[s][v].label, escaped);
+        }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The merged notes
+// ---------------------------------------------------------------------------------------------------------
+
+int WriteMergedNotes(FILE *out, const Tally &T, const TallyNotes &notes, const char *outPath) {
+    char target[TALLY_PATH_SIZE], path[TALLY_PATH_SIZE + 16];
+    bool dir = false;
+    if (!LogPathOf(outPath, target, sizeof target, &dir) || !NotesPathOf(target, path, sizeof path)) {
+        fprintf(stderr, "skin_picker: cannot write the notes beside '%s': the name is too long\n", outPath);
+        return 1;
+    }
+    FILE *there = fopen(path, "rb");
+    if (there) fclose(there);
+    if (!notes.any && !there) return 0;
+
+    static Notes merged;
+    memset(&merged, 0, sizeof merged);
+    int noted = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (JoinNotes(T, notes, s, v, merged.text[s][v], sizeof merged.text[s][v])) noted++;
+    if (SaveNotesFile(path, merged) != SAVE_DONE) {
+        fprintf(stderr, "skin_picker: cannot write the merged notes to '%s'\n", path);
+        return 1;
+    }
+    fprintf(out, "%s: notes on %d variant%s\n", path, noted, noted == 1 ? "" : "s");
+    return 0;
 }

@@ -13,8 +13,11 @@
 int ReadTeamLogs(const Options &opt, Tally *T);
 
 // The tally as a table, one line per variant rejected by anyone, most rejected first (then skin, then slot):
-// "count/reviewers  skin slot  family label", then the reviewers who rejected it.
-void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
+// "count/reviewers  skin slot  family label", then the reviewers who rejected it. With `notes`, each reviewer's
+// note on a variant follows its row as an indented "who: text" line (escaped as the notes file writes it), and
+// the variants nobody rejected but somebody noted follow the others with a "0/N" row each.
+void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                     const TallyNotes *notes = nullptr);
 
 // Writes the log of the variants `rule` keeps to outPath (a directory: its bad_skins.txt) as the picker saves
 // its own, and says so on `out`. Refused with status 2 when it is one of the tally's logs, 1 when a running
@@ -22,6 +25,15 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
 int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPath,
                    const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
 
+// After a merge written to outPath: the merged notes (JoinNotes, for every variant some reviewer noted) in the
+// notes file beside it, as the picker saves its own, and a line on `out` that says so. Nothing when nobody noted
+// anything and no notes file sits there. 0, or 1 after one line on stderr when it cannot be written.
+int WriteMergedNotes(FILE *out, const Tally &T, const TallyNotes &notes, const char *outPath);
+
 // The variants of `table` that `flags` keeps or rejects, in catalogue order: "skin\tslot\tfamily\tlabel".
 void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                       const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
+
+// The variants of `table` with a note in `notes`, in catalogue order: "skin\tslot\tfamily\tlabel\tnote", the note
+// escaped as the notes file writes it (so a tab in it never starts a column).
+void WriteNoteList(FILE *out, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], const Notes &notes);

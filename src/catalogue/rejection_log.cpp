@@ -71,23 +71,23 @@ bool WriteLogTo(FILE *f, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
     return true;
 }
 
-SaveResult SaveLogFile(const char *path, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+SaveResult SaveFileWhole(const char *path, bool (*write)(FILE *f, const void *what), const void *what) {
     char temp[4200];
     if (snprintf(temp, sizeof temp, "%s.tmp", path) >= (int)sizeof temp) return SAVE_NO_TEMP;
-    // Only a file is replaced: a directory, FIFO or device at the log's name stays what it is.
+    // Only a file is replaced: a directory, FIFO or device at the file's name stays what it is.
     const PathKind kind = PlatformPathKind(path);
     if (kind != PATH_NONE && kind != PATH_REGULAR) return SAVE_NOT_REGULAR;
-    // A log this user may not write keeps its content, as it would if it were rewritten in place.
+    // A file this user may not write keeps its content, as it would if it were rewritten in place.
     if (!PlatformMayOverwrite(path)) return SAVE_READ_ONLY;
     // The temporary file is always a new one, never opened through a link: a leftover from a crash (or
     // whatever else sits at its name) is removed, never written into.
     FILE *f = PlatformCreateNewFile(temp);
     if (!f && PlatformRemoveFile(temp)) f = PlatformCreateNewFile(temp);
     if (!f) return SAVE_NO_TEMP;
-    // A log that can be written keeps its permissions; a new one gets the usual ones.
+    // A file that can be written keeps its permissions; a new one gets the usual ones.
     unsigned perm = 0;
     if (PlatformFilePermissions(path, &perm)) PlatformSetPermissions(f, perm);
-    bool ok = WriteLogTo(f, flags);
+    bool ok = write(f, what);
     ok = PlatformSyncFile(f) && ok;
     ok = fclose(f) == 0 && ok;
     if (!ok) {
@@ -99,6 +99,11 @@ SaveResult SaveLogFile(const char *path, const unsigned char flags[SKIN_COUNT][V
         return SAVE_NOT_REPLACED;
     }
     return SAVE_DONE;
+}
+
+SaveResult SaveLogFile(const char *path, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
+    typedef const unsigned char Flags[SKIN_COUNT][VARIANT_SLOTS];
+    return SaveFileWhole(path, [](FILE *f, const void *what) { return WriteLogTo(f, *(Flags *)what); }, flags);
 }
 
 void DescribeSaveFailure(SaveResult r, const char *path, char *buf, size_t cap) {

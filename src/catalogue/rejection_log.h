@@ -67,3 +67,7 @@ void DescribeSaveFailure(SaveResult r, const char *path, char *buf, size_t cap);
 // then renamed over `path`. Only a regular file (or a link to one) or nothing at `path` is replaced. A failed
 // save leaves `path` as it was and no temporary file behind.
 SaveResult SaveLogFile(const char *path, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
+
+// The safe save itself, for any file written whole: `write` puts the content into the new `path.tmp` (false
+// when a write failed), which is then synced and renamed over `path`, as SaveLogFile does for a log.
+SaveResult SaveFileWhole(const char *path, bool (*write)(FILE *f, const void *what), const void *what);

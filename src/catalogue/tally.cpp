@@ -173,3 +173,70 @@ int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]
         }
     return n;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Notes
+// ---------------------------------------------------------------------------------------------------------
+
+void ReadTallyNotes(const Tally &T, TallyNotes *N) {
+    N->any = false;
+    for (int i = 0; i < TALLY_MAX_LOGS; i++) {
+        char path[TALLY_PATH_SIZE + 16];
+        memset(&N->log[i], 0, sizeof N->log[i]);
+        if (i >= T.logs || !NotesPathOf(T.path[i], path, sizeof path)) continue;
+        N->any = ReadNotesFile(path, &N->log[i]).notes > 0 || N->any;
+    }
+}
+
+bool NotedByAnyone(const Tally &T, const TallyNotes &N, int s, int v) {
+    for (int i = 0; i < T.logs; i++)
+        if (HasNote(N.log[i], s, v)) return true;
+    return false;
+}
+
+int NotedOnlyOrder(const Tally &T, const TallyNotes &N, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                   int order[SKIN_COUNT * VARIANT_SLOTS][2]) {
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (table[s][v] && T.count[s][v] == 0 && NotedByAnyone(T, N, s, v)) {
+                order[n][0] = s;
+                order[n][1] = v;
+                n++;
+            }
+    return n;
+}
+
+bool JoinNotes(const Tally &T, const TallyNotes &N, int s, int v, char *out, size_t cap) {
+    if (cap < 4) return false;
+    out[0] = '\0';
+    size_t len = 0;
+    bool cut = false;
+    for (int i = 0; i < T.logs && !cut; i++) {
+        if (!HasNote(N.log[i], s, v)) continue;
+        const char *parts[3] = {len ? " | " : "", T.reviewer[i], N.log[i].text[s][v]};
+        for (int p = 0; p < 3 && !cut; p++) {
+            for (const char *c = parts[p]; *c && !cut; c++) {
+                if (len + 1 >= cap - 3) cut = true;
+                else out[len++] = *c;
+            }
+            if (p == 1 && !cut) {
+                if (len + 2 >= cap - 3) cut = true;
+                else out[len++] = ':', out[len++] = ' ';
+            }
+        }
+    }
+    if (cut) {
+        size_t k = len;  // a character cut short is left out whole
+        while (k > 0 && ((unsigned char)out[k - 1] & 0xC0) == 0x80) k--;
+        if (k > 0) {
+            const unsigned lead = (unsigned char)out[k - 1];
+            const size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (k - 1 + need > len) len = k - 1;
+        }
+        memcpy(out + len, "...", 3);
+        len += 3;
+    }
+    out[len] = '\0';
+    return len > 0;
+}

@@ -5,6 +5,7 @@
 #include <stddef.h>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
 
 constexpr int TALLY_MAX_LOGS = 32;       // logs in one tally
 constexpr int REVIEWER_NAME_SIZE = 64;   // a reviewer's name, at most 63 bytes and a zero
@@ -65,3 +66,27 @@ void MergeTally(const Tally &T, MergeRule rule, unsigned char flags[SKIN_COUNT][
 // order[k] = {skin, slot}. Returns how many.
 int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                int order[SKIN_COUNT * VARIANT_SLOTS][2]);
+
+// ---------------------------------------------------------------------------------------------------------
+// The reviewers' notes, each read from the notes file beside its log
+// ---------------------------------------------------------------------------------------------------------
+
+struct TallyNotes {
+    Notes log[TALLY_MAX_LOGS];  // each log's notes, none where it has no notes file
+    bool any;                   // some reviewer noted some variant
+};
+
+// Reads the notes file beside each of T's logs (NotesPathOf) into N, as the picker reads its own.
+void ReadTallyNotes(const Tally &T, TallyNotes *N);
+
+// Whether some reviewer noted variant [s][v].
+bool NotedByAnyone(const Tally &T, const TallyNotes &N, int s, int v);
+
+// The variants of `table` that some reviewer noted and nobody rejected, in catalogue order: order[k] = {skin,
+// slot}. Returns how many.
+int NotedOnlyOrder(const Tally &T, const TallyNotes &N, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                   int order[SKIN_COUNT * VARIANT_SLOTS][2]);
+
+// Every reviewer's note on [s][v] in the tally's order, "ann: text | bo: text", into out (cap bytes; a longer
+// text is cut on a whole character and ends in "..."). False, out empty, when nobody noted it.
+bool JoinNotes(const Tally &T, const TallyNotes &N, int s, int v, char *out, size_t cap);

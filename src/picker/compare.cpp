@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "picker/keys.h"
+#include "picker/note_field.h"
 #include "picker/screen.h"
 #include "picker/view.h"
 
@@ -192,12 +193,13 @@ void PaintCompareCount(const Compare *c, const char *counter, double now) {
 
 // `text` broken between words into lines no wider than `width` at `size`, centred on x from y down, `step` apart;
 // at most `lines` of them, the last ending in "..." when the text goes on. A word wider than a line stands alone.
-static void Wrapped(const char *text, int x, int y, int width, int size, int step, int lines, Color col) {
+// Returns the lines painted.
+static int Wrapped(const char *text, int x, int y, int width, int size, int step, int lines, Color col) {
     char line[sizeof varMeta[0][0].description + 4];
     const char *p = text;
     for (int n = 0; n < lines; n++) {
         while (*p == ' ') p++;
-        if (*p == '\0') return;
+        if (*p == '\0') return n;
         int fit = 0;  // bytes of p that fit, ending at a word's end
         while (p[fit] != '\0') {
             int next = fit;
@@ -213,6 +215,7 @@ static void Wrapped(const char *text, int x, int y, int width, int size, int ste
         Centred(line, x, y + step * n, size, col);
         p += fit;
     }
+    return lines;
 }
 
 // One member in its cell: the cell's outline; the backdrop disc, tinted under the pointer as a preview's (a click
@@ -235,6 +238,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
         DrawCircleLines(cx, cy, (float)cell.disc, rejected ? Color{120, 255, 120, 220} : Color{255, 90, 90, 220});
     }
     Badge(number, cell.cx, cell.cy, cell.disc, 14);
+    PaintNoteMark(skin, slot, cx, cy, cell.disc);
 
     const int y = cell.captionTop;
     Centred(skinMeta[skin].name, cx, y, 18, {205, 195, 225, 255});
@@ -243,7 +247,11 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     } else {
         Centred(varMeta[skin][slot].label, cx, y + 24, 15, {200, 190, 220, 255});
     }
-    Wrapped(varMeta[skin][slot].description, cx, y + 46, cell.w - 2 * PAD, 13, 16, 4, {235, 230, 245, 255});
+    // The note, when it has one, on the line after the description, which then gives up its fourth line.
+    const bool noted = HasNote(notes, skin, slot);
+    const int lines = Wrapped(varMeta[skin][slot].description, cx, y + 46, cell.w - 2 * PAD, 13, 16, noted ? 3 : 4,
+                              {235, 230, 245, 255});
+    if (noted) PaintNoteCaption(skin, slot, cx, y + 46 + 16 * lines, 13, cell.w - 2 * PAD, true);
 }
 
 void PaintCompareView(const Compare *c, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], float t, Vector2 mouse) {

@@ -10,6 +10,8 @@ const Binding bindings[] = {
     {Trigger::Press, KEY_X, 0, MOD_NONE, Action::Reject, "X", "Reject the preview under the pointer"},
     {Trigger::Press, KEY_DELETE, 0, MOD_NONE, Action::Reject, "Delete", nullptr},
     {Trigger::Press, KEY_U, 0, MOD_NONE, Action::Restore, "U", "Restore the chip under the pointer"},
+    {Trigger::Press, KEY_N, 0, MOD_NONE, Action::Note, "N",
+     "Note on the variant under the pointer: Enter keeps, Escape drops"},
     {Trigger::PressRepeat, KEY_TAB, 0, MOD_NONE, Action::FocusNext, "Tab",
      "Focus the next or previous; keys act on it"},
     {Trigger::PressRepeat, KEY_TAB, 0, MOD_SHIFT, Action::FocusPrevious, "Shift+Tab", nullptr},

@@ -1,5 +1,7 @@
 #include "picker/loupe.h"
 
+#include "draw/look.h"
+#include "picker/note_field.h"
 #include "picker/view.h"
 
 // One line of the caption, centred under the loupe.
@@ -16,15 +18,19 @@ void PaintLoupe(int skin, int slot, SkinDrawFn draw, float t) {
     // 2. The variant.
     draw((float)LOUPE_CX, (float)LOUPE_CY, LOUPE_R, t);
 
-    // 3. Caption on a plate as wide as its widest line: family name, label, description.
+    // 3. Caption on a plate as wide as its widest line: family name, label, description, and the note when it has one.
     const char *name = skinMeta[skin].name;
     const char *label = varMeta[skin][slot].label;
     const char *description = varMeta[skin][slot].description;
+    static char note[NOTE_MAX + 4];
+    const bool noted = NoteCaption(skin, slot, 14, SCREEN_W - 200, note, sizeof note);
     int w = ViewMeasureText(name, 20);
     if (ViewMeasureText(label, 16) > w) w = ViewMeasureText(label, 16);
     if (ViewMeasureText(description, 14) > w) w = ViewMeasureText(description, 14);
-    DrawRectangle(LOUPE_CX - w / 2 - 16, LOUPE_CAPTION_TOP - 8, w + 32, 72, {10, 8, 18, 200});
+    if (noted && ViewMeasureText(note, 14) > w) w = ViewMeasureText(note, 14);
+    DrawRectangle(LOUPE_CX - w / 2 - 16, LOUPE_CAPTION_TOP - 8, w + 32, noted ? 92 : 72, {10, 8, 18, 200});
     CaptionLine(name, LOUPE_CAPTION_TOP, 20, {205, 195, 225, 255});
     CaptionLine(label, LOUPE_CAPTION_TOP + 25, 16, {200, 190, 220, 255});
     CaptionLine(description, LOUPE_CAPTION_TOP + 46, 14, {235, 230, 245, 255});
+    if (noted) CaptionLine(note, LOUPE_CAPTION_TOP + 66, 14, kNoteText);
 }

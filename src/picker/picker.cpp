@@ -12,6 +12,7 @@
 #include "picker/idle.h"
 #include "picker/keys.h"
 #include "picker/loupe.h"
+#include "picker/note_field.h"
 #include "picker/save_notice.h"
 #include "picker/tap_latch.h"
 #include "picker/view.h"
@@ -116,10 +117,11 @@ static void Decide(PickerState *st, int s, int v, bool rejected) {
     st->decisions++;
 }
 
-// An undo or redo: the flag set back or again, and the focus taken to the variant it changed.
-static void Revert(PickerState *st, int s, int v, bool rejected) {
-    SetFlag(s, v, rejected);
-    FocusOn(&st->focus, s, v);
+// An undo (or redo) of `step`: the note or the flag set back (or again), and the focus taken to the variant it
+// changed.
+static void Revert(PickerState *st, const Step &step, bool undo) {
+    if (!NoteStepApply(&notes, &st->history, step, undo)) SetFlag(step.skin, step.slot, undo != (step.rejected != 0));
+    FocusOn(&st->focus, step.skin, step.slot);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -135,6 +137,8 @@ struct Frame {
     bool rejectKey;      // X or Delete: the preview under the pointer is rejected as by a click
     bool restoreKey;     // U: the chip under the pointer is restored as by a click
     bool compareKey;     // C: the variant under the pointer joins the compare set or leaves it
+    bool noteKey;        // N: the note field opens on the variant under the pointer
+    bool noteChanged;    // the note field kept or removed a note
     bool pointerInBand;  // items under the title band neither hover nor take clicks
 };
 }  // namespace
@@ -172,6 +176,7 @@ static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
         const int w = ViewMeasureText(varMeta[s][v].label, 12);
         ViewText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
         PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 48);
+        PaintNoteMark(s, v, cx, cy, 48);
         if (hovered) {
             DrawCircleLines(cx, cy, 48, {255, 90, 90, 220});
             SetHover(fr.st, s, v, (float)cx, (float)(cy - 57));
@@ -211,6 +216,7 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
             const int w = ViewMeasureText(label, 11);
             ViewText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
             PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 32);
+            PaintNoteMark(s, v, cx, cy, 32);
             if (hovered) {
                 DrawCircleLines(cx, cy, 32, {120, 255, 120, 220});
                 SetHover(fr.st, s, v, (float)cx, (float)(cy - 38));
@@ -229,17 +235,23 @@ static void PaintScrollbar(const Layout &L, int scrollY) {
     DrawRectangle(1490, top, 4, th, {255, 255, 255, 110});
 }
 
-// The hovered variant's description in a box above it, kept inside the window horizontally.
+// The hovered variant's description in a box above it, its note on a second line under it, kept inside the window
+// horizontally.
 static void PaintTooltip(const PickerState *st) {
     if (st->hoverText[0] == '\0') return;
-    const int w = ViewMeasureText(st->hoverText, 13);
+    static char note[NOTE_MAX + 4];
+    const bool noted = NoteCaption(st->hoverSkin, st->hoverSlot, 13, 900, note, sizeof note);
+    int w = ViewMeasureText(st->hoverText, 13);
+    if (noted && ViewMeasureText(note, 13) > w) w = ViewMeasureText(note, 13);
+    const int h = noted ? 40 : 22;
     int x = (int)st->hoverAnchor.x - w / 2 - 8;
     if (x < 4) x = 4;
     if (x + w >= 1485) x = 1484 - w;
     const int y = (int)st->hoverAnchor.y;
-    DrawRectangle(x, y - 22, w + 16, 22, {10, 8, 18, 235});
-    DrawRectangleLines(x, y - 22, w + 16, 22, {255, 255, 255, 60});
-    ViewText(st->hoverText, x + 8, y - 18, 13, {235, 230, 245, 255});
+    DrawRectangle(x, y - h, w + 16, h, {10, 8, 18, 235});
+    DrawRectangleLines(x, y - h, w + 16, h, {255, 255, 255, 60});
+    ViewText(st->hoverText, x + 8, y - h + 4, 13, {235, 230, 245, 255});
+    if (noted) ViewText(note, x + 8, y - 19, 13, kNoteText);
 }
 
 // "paused", small, at the right end of the counter's line.
@@ -281,7 +293,7 @@ static void PaintBandNotes(const PickerState *st) {
 }
 
 // Over the frame: the loupe, which takes the variant under the pointer once Space is held over one and keeps it
-// until Space is let go; the paused marker; the help panel.
+// until Space is let go; the paused marker; the help panel; the note field.
 static void PaintOverlays(PickerState *st, float t) {
     if (!st->helpOpen && ActionHeld(Action::Loupe) && st->loupeSkin < 0 && st->hoverSkin >= 0) {
         st->loupeSkin = st->hoverSkin;
@@ -291,6 +303,7 @@ static void PaintOverlays(PickerState *st, float t) {
     if (inLoupe) PaintLoupe(st->loupeSkin, st->loupeSlot, inLoupe, t);  // live designs may empty its slot
     if (st->clock.paused) PaintPausedMarker();
     if (st->helpOpen) PaintHelp();
+    PaintNoteField(&st->note, t);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -314,10 +327,8 @@ static unsigned TakeKeys(PickerState *st, bool *click, double now) {
     }
 
     Step step;
-    if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step))
-        Revert(st, step.skin, step.slot, !step.rejected);
-    if ((keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step))
-        Revert(st, step.skin, step.slot, step.rejected);
+    if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step)) Revert(st, step, true);
+    if ((keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step)) Revert(st, step, false);
     if (keys & ActionBit(Action::Pause)) ClockTogglePause(&st->clock, now);
     if (keys & ActionBit(Action::StepBack)) ClockStep(&st->clock, -1.0 / 60.0);
     if (keys & ActionBit(Action::StepForward)) ClockStep(&st->clock, 1.0 / 60.0);
@@ -378,18 +389,54 @@ static void CompareAfter(PickerState *st, const Frame &fr, double now) {
     else if (st->hoverSkin >= 0) CompareToggle(&st->compare, st->hoverSkin, st->hoverSlot, now);
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// The note field
+// ---------------------------------------------------------------------------------------------------------
+
+// The note field's turn, before anything else reads the input. While it is open (or closes now) it has the frame's
+// keys and click: nothing else decides, scrolls, opens or reacts to the pointer, and the presses the key latch
+// noted are spent here, so none of them acts once it closes. The loupe stays for as long as Space is held.
+static bool NoteFirst(PickerState *st, Frame *fr) {
+    const NoteTurn turn = NoteFieldInput(&st->note, &st->history, fr->mouse, fr->click);
+    fr->noteChanged = turn.changed;
+    if (!turn.tookFrame) return false;
+    ReadPressedActions();
+    if (!ActionHeld(Action::Loupe)) st->loupeSkin = st->loupeSlot = -1;
+    fr->click = false;
+    st->dragging = false;
+    return true;
+}
+
+// N, once the frame knows what is under the pointer: the field opens on the variant in the loupe, else the compare
+// view's member under the pointer, else the preview or chip under it. Escape then drops the edit; once the field
+// closes it quits again, or closes the compare view.
+static void NoteAfter(PickerState *st, const Frame &fr) {
+    if (!fr.noteKey || st->helpOpen) return;  // the panel opened in this frame has the next
+    const int exitAfter = st->compare.open ? KEY_NULL : KEY_ESCAPE;
+    if (st->loupeSkin >= 0) {
+        NoteFieldStart(&st->note, st->loupeSkin, st->loupeSlot, exitAfter);
+    } else if (st->compare.open) {
+        const int m = CompareMemberAt(&st->compare, fr.mouse);
+        if (m >= 0) NoteFieldStart(&st->note, st->compare.skin[m], st->compare.slot[m], exitAfter);
+    } else if (st->hoverSkin >= 0) {
+        NoteFieldStart(&st->note, st->hoverSkin, st->hoverSlot, exitAfter);
+    }
+}
+
 void PickerFrame(PickerState *st) {
     Frame fr;
     fr.st = st;
     const double now = GetTime();
     fr.mouse = GetMousePosition();
     fr.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
-    const unsigned keys = TakeKeys(st, &fr.click, now);
+    const bool noting = NoteFirst(st, &fr);  // while the note field is open, every key types into it
+    const unsigned keys = noting ? 0 : TakeKeys(st, &fr.click, now);
     fr.t = (float)ClockTime(&st->clock, now);  // (float)GetTime() itself until the first pause
     fr.rejectKey = (keys & ActionBit(Action::Reject)) != 0;
     fr.restoreKey = (keys & ActionBit(Action::Restore)) != 0;
     fr.compareKey = (keys & ActionBit(Action::Compare)) != 0;
-    fr.pointerInBand = fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
+    fr.noteKey = (keys & ActionBit(Action::Note)) != 0;
+    fr.pointerInBand = !noting && fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
     st->hoverText[0] = '\0';
     st->hoverSkin = st->hoverSlot = -1;
     FocusInput(&st->focus, keys, fr.click, &fr.mouse, &st->compare);  // the ring shows: keys act where it is
@@ -398,13 +445,16 @@ void PickerFrame(PickerState *st) {
 
     Layout L;
     ComputeLayout(st->table, bad, &L);
-    if (!comparing) {  // the grid scrolls only while it has the frame
+    if (!comparing && !noting) {  // the grid scrolls only while it has the frame
         st->scrollY = KeyScroll(st->scrollY, keys, L.maxScroll);
         st->scrollY = ScrollbarInput(st, &fr, L);
         st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
+    } else if (!comparing && st->scrollY > L.maxScroll) {  // under the note field: back inside a range that shrank
+        st->scrollY = L.maxScroll;
     }
     if (st->dragging) fr.pointerInBand = false;  // a held thumb: nothing else reacts to the pointer
     if (!comparing) st->scrollY = FocusGrid(&st->focus, keys, L, st->table, st->scrollY, &fr.mouse, &fr.pointerInBand);
+    if (noting) fr.pointerInBand = false;  // the ring may show where it was; nothing reacts to it
 
     BeginDrawing();
     ClearBackground(kBackground);
@@ -420,16 +470,18 @@ void PickerFrame(PickerState *st) {
     PaintBandNotes(st);
     PaintSaveNotice();  // only while the log cannot be written
 
-    if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, fr.mouse);
+    if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, noting ? Vector2{-1, -1} : fr.mouse);
     else PaintGrid(fr, L);
     PaintFocusRing(&st->focus, &st->compare);
     PaintOverlays(st, fr.t);
     EndView();
     CompareAfter(st, fr, now);
     ClipAskInput(&st->clip, keys, &st->compare, st->hoverSkin, st->hoverSlot);
-    // A decision or a C made while painting shows in the next frame, and so does the end of the set's notice.
+    NoteAfter(st, fr);
+    // A decision, a C or an N made while painting shows in the next frame, and so does the end of the set's notice;
+    // the open note field's caret blinks, and a clip being made keeps the frames coming.
     const bool changed = st->decisions != decisionsBefore || fr.compareKey || now < st->compare.noticeUntil ||
-                         ClipAskBusy(&st->clip, now);
+                         fr.noteChanged || st->note.open || ClipAskBusy(&st->clip, now);
     IdleBeforePresent(st->clock.paused, st->dragging, changed);
     EndDrawing();
 }

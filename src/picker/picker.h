@@ -7,6 +7,7 @@
 #include "picker/compare.h"
 #include "picker/focus.h"
 #include "picker/history.h"
+#include "picker/note_field.h"
 #include "picker/screen.h"
 #include "raylib.h"
 
@@ -46,7 +47,7 @@ struct PickerState {
     Vector2 hoverAnchor;
     const SkinDrawFn (*table)[VARIANT_SLOTS];  // the drawings shown: fns in the program
     int hoverSkin, hoverSlot;                  // the variant under the pointer this frame; -1 when none
-    History history;                           // this run's rejects and restores, for undo and redo
+    History history;                           // this run's rejects, restores and notes, for undo and redo
     AnimClock clock;                           // the drawings' time, paused and stepped by keys
     bool helpOpen;
     int loupeSkin, loupeSlot;                  // the variant in the loupe while Space is held; -1 when closed
@@ -54,6 +55,7 @@ struct PickerState {
     int dragGrab;                              // where on the thumb it was taken, from its top
     Compare compare;                           // the compare set (C) and its view (Enter)
     Focus focus;                               // the keyboard's focus (Tab) and whether its ring shows
+    NoteField note;                            // the note field (N): while open it has the keys and the click
     unsigned decisions;                        // rejects and restores made by click or key so far
     const char *bandMarker;                    // live designs: which families are building; null otherwise
     const char *bandBanner;                    // live designs: the last build's or check's failure; null otherwise

@@ -39,7 +39,7 @@ static void PaintClipPicture(const void *what, int y0, int y1) {
     const ClipPicture &p = *(const ClipPicture *)what;
     const ClipRequest &q = *p.request;
     if (q.only.count) PaintClipRow(p.row, q.only, p.t, q.table, bad);
-    else PaintSheet(p.sheet, q.which, p.t, q.table, bad, nullptr, y0, y1);
+    else PaintSheet(p.sheet, q.which, p.t, q.table, bad, nullptr, nullptr, y0, y1);
 }
 
 // Lays out the clip: a row of the picked variants, or the sheet wide enough for the title at every frame's moment.

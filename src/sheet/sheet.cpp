@@ -2,6 +2,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "draw/look.h"
 #include "raylib.h"
@@ -63,6 +64,8 @@ void ComputeSheetLayout(const int count[SKIN_COUNT], int radius, int textW, int 
     }
     L.width = 2 * L.margin + Max(L.columns * L.cellW, textW);
     L.height = y + L.margin;
+    L.notesY = -1;
+    L.notesLines = 0;
 }
 
 void SheetCellCentre(const SheetLayout &L, int s, int k, int *cx, int *cy) {
@@ -142,8 +145,12 @@ static const char *TallyTitle(const Tally &T, const SkinDrawFn table[SKIN_COUNT]
     return title;
 }
 
+// The height of one line of a tally's notes under the grid.
+static int NoteLineH(const SheetLayout &L) { return L.labelSize + L.labelSize / 2; }
+
 void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out, const Tally *tally) {
+               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out, const Tally *tally,
+               const TallyNotes *notes) {
     if (tally) set = SheetSet::All;
     const SetCounts c = CountSet(set, table, flags);
     const int titleSize = SheetTitleSize(radius), headerSize = SheetHeaderSize(radius);
@@ -159,6 +166,12 @@ void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_CO
                 labelW = Max(labelW, MeasureText(varMeta[s][v].label, labelSize));
     }
     ComputeSheetLayout(c.shown, radius, textW, labelW, out);
+    if (!tally || !notes) return;
+    for (int s = 0; s < SKIN_COUNT; s++)  // the notes' lines under the grid: a header, then one per noted variant
+        for (int v = 0; v < VARIANT_SLOTS; v++) out->notesLines += table[s][v] && NotedByAnyone(*tally, *notes, s, v);
+    if (out->notesLines == 0) return;
+    out->notesY = out->height - out->margin;
+    out->height += out->headerSize + out->headerSize / 2 + out->notesLines * NoteLineH(*out);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -197,8 +210,47 @@ static void PaintCell(const SheetLayout &L, SkinDrawFn draw, const char *label, 
     DrawText(label, cx - w / 2, cy + L.labelDy, L.labelSize, crossed ? kChipLabelText : kLabelText);
 }
 
+// The mark on the cell of a noted variant: a dot in its top left corner, where no drawing reaches.
+static void PaintNoteDot(const SheetLayout &L, int cx, int cy) {
+    const float r = fmaxf(3.0f, 0.15f * (float)L.radius);
+    const float x = (float)(cx - Reach(SHEET_REACH_SIDE, L.radius)) + 2.0f * r, y = (float)(cy - L.centreDy) + 2.0f * r;
+    DrawCircleV({x, y}, r, kNoteMark);
+}
+
+// Under the grid: "Notes", then each noted variant's family and label and every reviewer's note, in catalogue
+// order, each line cut with "..." at the sheet's right margin.
+static void PaintNotesList(const SheetLayout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], const Tally &T,
+                           const TallyNotes &notes) {
+    DrawText("Notes", L.margin, L.notesY, L.headerSize, kHeaderText);
+    int y = L.notesY + L.headerSize + L.headerSize / 2;
+    static char joined[TALLY_MAX_LOGS * (REVIEWER_NAME_SIZE + NOTE_MAX + 5)];
+    static char line[sizeof joined + 64];
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!table[s][v] || !JoinNotes(T, notes, s, v, joined, sizeof joined)) continue;
+            for (char *c = joined; *c; c++)
+                if (*c == '\n' || *c == '\t') *c = ' ';
+            int n = snprintf(line, sizeof line, "%s %s:  %s", skinMeta[s].name, varMeta[s][v].label, joined);
+            const int most = (L.width - 2 * L.margin) / 2;  // no glyph and its spacing is narrower than 2 pixels
+            if (n >= (int)sizeof line) n = (int)sizeof line - 1;
+            if (n > most + 3) {
+                n = most;
+                while (n > 0 && ((unsigned char)line[n] & 0xC0) == 0x80) n--;
+                memcpy(line + n, "...", 4);
+            }
+            while (n > 3 && MeasureText(line, L.labelSize) > L.width - 2 * L.margin) {  // shorter by whole characters
+                do n--;
+                while (n > 0 && ((unsigned char)line[n] & 0xC0) == 0x80);
+                memcpy(line + n, "...", 4);
+            }
+            DrawText(line, L.margin, y, L.labelSize, kNoteText);
+            y += NoteLineH(L);
+        }
+}
+
 void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally, int y0, int y1) {
+                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally, const TallyNotes *notes,
+                int y0, int y1) {
     if (tally) set = SheetSet::All;
     const SetCounts c = CountSet(set, table, flags);
     ClearBackground(kBackground);
@@ -223,9 +275,11 @@ void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn ta
             const int count = tally->count[s][v];
             PaintCell(L, table[s][v], varMeta[s][v].label, count == tally->logs, cx, cy, t);
             if (count > 0) PaintBadge(L, count, tally->logs, cx, cy);
+            if (notes && NotedByAnyone(*tally, *notes, s, v)) PaintNoteDot(L, cx, cy);
         }
         const int rows = (L.count[s] + L.columns - 1) / L.columns;
         const int lineY = L.gridY[s] + L.cellH * rows;  // under the family's last row
         DrawLine(0, lineY, L.width, lineY, kSeparator);
     }
+    if (tally && notes && L.notesY >= 0) PaintNotesList(L, table, *tally, *notes);
 }

@@ -37,6 +37,8 @@ struct SheetLayout {
     int count[SKIN_COUNT];    // variants of each family on the sheet
     int headerY[SKIN_COUNT];  // -1 for a family left out
     int gridY[SKIN_COUNT];    // top of the family's first row of cells
+    int notesY;               // a tally's notes under the grid: their header's top; -1 without notes
+    int notesLines;           // one line per noted variant
     int width, height;
 };
 
@@ -56,15 +58,17 @@ inline bool InSheetSet(SheetSet set, unsigned char flag) {
 // With a tally the sheet is the tally's picture instead: every variant, `set` and `flags` unused.
 void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], SheetLayout *out,
-               const Tally *tally = nullptr);
+               const Tally *tally = nullptr, const TallyNotes *notes = nullptr);
 
 // Paints a planned sheet from its top left corner: background, title, then each family's header and cells.
 // In a sheet of all variants the rejected ones are crossed out as the picker's chips are. In a tally's
 // picture a variant rejected by anyone carries a badge "count/reviewers", and one rejected by every reviewer
-// is crossed out as well. Cells wholly outside rows y0 .. y1 - 1 are left out.
+// is crossed out as well. With the reviewers' notes a noted variant wears a mark in its cell's top left corner,
+// and under the grid each noted variant has a line: its family and label, then every reviewer's note. Cells wholly
+// outside rows y0 .. y1 - 1 are left out.
 void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally = nullptr, int y0 = 0,
-                int y1 = 1 << 30);
+                const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], const Tally *tally = nullptr,
+                const TallyNotes *notes = nullptr, int y0 = 0, int y1 = 1 << 30);
 
 // The badge of the cell centred at (cx, cy) whose text is textW pixels wide: in the cell's top right corner,
 // where the drawing's reach ends, the text (at the header's size) inset by `pad` on every side.
@@ -75,6 +79,7 @@ SheetBadge SheetBadgeAt(const SheetLayout &L, int cx, int cy, int textW);
 
 // Draws the sheet in a hidden window at smoothness `smooth` (1: no smoothing) and writes it to `path` as a PNG,
 // through a new temporary file beside it that replaces `path` only once complete. The log is only read. With a
-// tally, the tally's picture. Returns the exit status: 0, or 1 after one line on stderr, with no temporary file
-// left behind.
-int WriteSheetFile(const char *path, SheetSet set, float t, int radius, int smooth, const Tally *tally = nullptr);
+// tally, the tally's picture (with the reviewers' notes when given). Returns the exit status: 0, or 1 after one
+// line on stderr, with no temporary file left behind.
+int WriteSheetFile(const char *path, SheetSet set, float t, int radius, int smooth, const Tally *tally = nullptr,
+                   const TallyNotes *notes = nullptr);

@@ -84,21 +84,23 @@ struct SheetPicture {
     SheetSet set;
     float t;
     const Tally *tally;
+    const TallyNotes *notes;
 };
 }  // namespace
 
 static void PaintSheetPicture(const void *what, int y0, int y1) {
     const SheetPicture &p = *(const SheetPicture *)what;
-    PaintSheet(*p.L, p.set, p.t, fns, bad, p.tally, y0, y1);
+    PaintSheet(*p.L, p.set, p.t, fns, bad, p.tally, p.notes, y0, y1);
 }
 
 // Draws the sheet in the hidden window and streams it into the new file. False after one line on stderr.
-static bool RenderSheetPng(SheetSet set, float t, int radius, int smooth, const Tally *tally, NewFile *nf) {
+static bool RenderSheetPng(SheetSet set, float t, int radius, int smooth, const Tally *tally,
+                           const TallyNotes *notes, NewFile *nf) {
     SheetLayout L;
-    PlanSheet(set, radius, t, fns, bad, &L, tally);
+    PlanSheet(set, radius, t, fns, bad, &L, tally, notes);
     PictureRenderer r;
     if (!OpenPictureRenderer(L.width, L.height, smooth, &r)) return false;
-    const SheetPicture picture = {&L, set, t, tally};
+    const SheetPicture picture = {&L, set, t, tally, notes};
     PngOut png;
     bool ok = BeginPng(nf->f, L.width, L.height, &png) && RenderPicture(&r, PaintSheetPicture, &picture, TakePngRows,
                                                                         &png) &&
@@ -109,7 +111,8 @@ static bool RenderSheetPng(SheetSet set, float t, int radius, int smooth, const 
     return ok;
 }
 
-int WriteSheetFile(const char *path, SheetSet set, float t, int radius, int smooth, const Tally *tally) {
+int WriteSheetFile(const char *path, SheetSet set, float t, int radius, int smooth, const Tally *tally,
+                   const TallyNotes *notes) {
     if (!MayWritePicture(path)) return 1;  // said before any drawing is done
     SetTraceLogLevel(LOG_ERROR);  // our own line says what failed; the names file's warning came before
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
@@ -121,7 +124,7 @@ int WriteSheetFile(const char *path, SheetSet set, float t, int radius, int smoo
     NewFile nf;
     bool ok = BeginNewFile(path, &nf);
     if (ok) {
-        const bool written = RenderSheetPng(set, t, radius, smooth, tally, &nf);
+        const bool written = RenderSheetPng(set, t, radius, smooth, tally, notes, &nf);
         ok = EndNewFile(&nf, written);
     }
     CloseWindow();

@@ -159,7 +159,7 @@ TEST(Options, RefusedCommandLines) {
         {{"--merge", "any", "--tally", "a", "b"}, "--merge writes a log: add --out FILE"},
         {{"--tally", "a", "b", "--out", "m.txt"}, "--out applies to a merge only: add --merge RULE"},
         {{"--merge", "all", "--tally", "a", "b", "--out", ""}, "--out needs a file name"},
-        {{"--list", "all"}, "--list must be kept or rejected, not 'all'"},
+        {{"--list", "all"}, "--list must be kept, rejected or notes, not 'all'"},
         {{"--list"}, "--list needs a value: SET"},
         // options that make no sense together
         {{"--list", "kept", "--sheet", "a.png"}, "--list and --sheet cannot be used together"},

@@ -175,29 +175,6 @@ TEST_F(RejectionLog, ALogPathThatIsADirectoryIsLeftAloneWithoutACrash) {
 }
 
 
-namespace {
-// How this system's C library ends a line written in text mode: "\n" on POSIX, "\r\n" on Windows.
-std::string TextLineEnd() {
-    FILE *f = fopen("line_end.txt", "w");
-    if (!f) return "<no file>";
-    fputs("\n", f);
-    fclose(f);
-    std::string bytes;
-    f = fopen("line_end.txt", "rb");
-    for (int c; f && (c = fgetc(f)) != EOF;) bytes += (char)c;
-    if (f) fclose(f);
-    remove("line_end.txt");
-    return bytes;
-}
-
-// `text` with every line feed written as `end`.
-std::string WithLineEnds(const std::string &text, const std::string &end) {
-    std::string out;
-    for (char c : text) out += c == '\n' ? end : std::string(1, c);
-    return out;
-}
-}  // namespace
-
 TEST_F(RejectionLog, LinesEndAsThisSystemEndsTextLinesAndEitherEndReadsBack) {
     strcpy(skinMeta[2].name, "Midas");
     strcpy(varMeta[2][0].label, "Coin");

@@ -87,7 +87,7 @@ TEST(Drawn, OnePixelLinesKeepTheirWeightWhenSmooth) {
 
 void PaintWholeSheet(const void *what, int y0, int y1) {
     const SheetLayout &L = *(const SheetLayout *)what;
-    PaintSheet(L, SheetSet::All, 1.5f, fns, bad, nullptr, y0, y1);
+    PaintSheet(L, SheetSet::All, 1.5f, fns, bad, nullptr, nullptr, y0, y1);
 }
 
 // Pixels whose channels differ by more than `by` anywhere.

@@ -362,3 +362,52 @@ TEST_F(Sheet, TextsScaleWithTheRadiusAndFitTheSheet) {
 }
 
 }  // namespace
+
+// With the reviewers' notes a tally's picture grows a "Notes" list under the grid, one line per noted variant
+// with a drawing, cut to the sheet's width; each noted cell wears a dot. Without notes nothing changes.
+TEST_F(Sheet, TallyPictureListsTheNotesUnderTheGrid) {
+    static Tally T;
+    static TallyNotes N;
+    memset(&T, 0, sizeof T);
+    memset(&N, 0, sizeof N);
+    T.logs = 2;
+    strcpy(T.reviewer[0], "ann");
+    strcpy(T.reviewer[1], "bo");
+    T.count[2][6] = 1;
+    SheetLayout plain, noted;
+    PlanSheet(SheetSet::All, 30, 0.0f, table_, flags_, &plain, &T, &N);
+    EXPECT_EQ(plain.notesY, -1);
+    ClearCalls();
+    PaintSheet(plain, SheetSet::All, 0.0f, table_, flags_, &T, &N);
+    const std::vector<Call> without = Calls();
+    ClearCalls();
+    PaintSheet(plain, SheetSet::All, 0.0f, table_, flags_, &T);
+    EXPECT_EQ(Calls().size(), without.size());
+
+    strcpy(N.log[0].text[2][6], "too busy");
+    strcpy(N.log[1].text[2][6], "eyes\ttoo small");
+    strcpy(N.log[1].text[0][0], std::string(NOTE_MAX, 'w').c_str());  // wider than the sheet
+    strcpy(N.log[1].text[0][12], "a slot without a drawing");
+    PlanSheet(SheetSet::All, 30, 0.0f, table_, flags_, &noted, &T, &N);
+    EXPECT_EQ(noted.notesLines, 2);
+    EXPECT_EQ(noted.notesY, plain.height - plain.margin);
+    EXPECT_GT(noted.height, plain.height);
+    EXPECT_EQ(noted.width, plain.width);
+    ClearCalls();
+    PaintSheet(noted, SheetSet::All, 0.0f, table_, flags_, &T, &N);
+    std::vector<std::string> lines;
+    int dots = 0;
+    for (const Call &c : Calls()) {
+        if (c.op == Op::Text && c.f[1] >= noted.notesY) lines.push_back(c.text);
+        if (c.op == Op::CircleV && SameColor(c.col[0], {250, 215, 120, 235})) dots++;  // the note mark
+    }
+    EXPECT_EQ(dots, 2);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Notes");
+    const std::string start = std::string(skinMeta[0].name) + " " + varMeta[0][0].label + ":  bo: w";
+    EXPECT_EQ(lines[1].substr(0, start.size()), start);
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 3), "...");
+    EXPECT_LE(MeasureText(lines[1].c_str(), noted.labelSize), noted.width - 2 * noted.margin);
+    EXPECT_EQ(lines[2], std::string(skinMeta[2].name) + " " + varMeta[2][6].label +
+                            ":  ann: too busy | bo: eyes too small");
+}

@@ -12,6 +12,7 @@
 #include "picker/key_latch.h"
 #include "picker/keys.h"
 #include "picker/loupe.h"
+#include "picker/note_field.h"
 #include "picker/picker.h"
 #include "picker/tap_latch.h"
 #include "named_catalogue.h"
@@ -61,6 +62,10 @@ const char *OverlayName(Overlay o) {
 struct Change {
     int skin, slot;
     bool rejected;
+    bool note = false;          // a note kept or removed: its texts before and after, and its number in the run
+    std::string before, after;
+    unsigned edit = 0;
+    Change(int s, int v, bool r) : skin(s), slot(v), rejected(r) {}
 };
 
 struct Model {
@@ -80,6 +85,11 @@ struct Model {
     int member = 0;            // the compare view's focused member
     bool viewSeen = false;     // the view was open at the last frame's start
     int lastX = -1, lastY = -1;
+    std::string notes[SKIN_COUNT][VARIANT_SLOTS];
+    bool noteOpen = false;     // the note field is open on noteSkin/noteSlot with noteText in it
+    int noteSkin = -1, noteSlot = -1;
+    std::string noteText;
+    unsigned noteEdits = 0;    // note steps recorded so far
 };
 
 // Where things are for a set: sections of four previews a row, a rejected section of eight chips a row.
@@ -147,8 +157,17 @@ std::string LogBytes(const Model &m) {
     return out;
 }
 
-std::string ReadLog() {
-    FILE *f = fopen("bad_skins.txt", "r");  // text mode: the lines as the program wrote them, on every system
+std::string NotesBytes(const Model &m) {
+    std::string out = "# notes on skin variants, kept beside the rejection log (auto-generated; one line a note)\n"
+                      "# skin_index variant_index<TAB>note, with \\\\ \\t \\n for a backslash, a tab, a line feed\n";
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (!m.notes[s][v].empty()) out += std::to_string(s) + " " + std::to_string(v) + "\t" + m.notes[s][v] + "\n";
+    return out;
+}
+
+std::string ReadLog(const char *name = "bad_skins.txt") {
+    FILE *f = fopen(name, "r");  // text mode: the lines as the program wrote them, on every system
     if (!f) return "<missing>";
     std::string bytes;
     for (int c; (c = fgetc(f)) != EOF;) bytes += (char)c;
@@ -254,6 +273,51 @@ void Decide(Model &m, int s, int v, bool rejected) {
     m.redo.clear();
 }
 
+// The note field's turn while it is open: '?' is the one character the sequences type; Escape drops the edit,
+// Enter or a click outside the field keeps it, as one step when it changes the note. True when the notes file is
+// written.
+bool NoteTurn(Model &m, const FrameIn &in, bool click) {
+    if (in.question && m.noteText.size() < NOTE_MAX) m.noteText += '?';
+    bool escape = false, enter = false;  // raylib's key queue: every press, chords included
+    for (const KeyIn &k : in.keys) {
+        if (k.how == REPEAT) continue;
+        escape = escape || k.key == KEY_ESCAPE;
+        enter = enter || k.key == KEY_ENTER;
+    }
+    const Rectangle box = NoteFieldBox();
+    const bool outside = !(in.x >= box.x && in.x < box.x + box.width && in.y >= box.y && in.y < box.y + box.height);
+    if (escape) {
+        m.noteOpen = false;
+        return false;
+    }
+    if (!enter && !(click && outside)) return false;
+    m.noteOpen = false;
+    std::string &note = m.notes[m.noteSkin][m.noteSlot];
+    if (note == m.noteText) return false;
+    Change c{m.noteSkin, m.noteSlot, false};
+    c.note = true;
+    c.before = note;
+    c.after = m.noteText;
+    c.edit = m.noteEdits++;
+    if (c.edit >= (unsigned)HISTORY_NOTE_EDITS)  // the oldest steps up to the one whose texts this one's replace go
+        for (size_t i = 0; i < m.undo.size(); i++)
+            if (m.undo[i].note && m.undo[i].edit == c.edit - HISTORY_NOTE_EDITS) {
+                m.undo.erase(m.undo.begin(), m.undo.begin() + (long)i + 1);
+                break;
+            }
+    m.undo.push_back(c);
+    m.redo.clear();
+    note = m.noteText;
+    return true;
+}
+
+void OpenNote(Model &m, int s, int v) {
+    m.noteOpen = true;
+    m.noteSkin = s;
+    m.noteSlot = v;
+    m.noteText = m.notes[s][v];
+}
+
 // C on a variant: out of the set if in it, else in at the end while fewer than four are in, else the notice.
 void ToggleCompare(Model &m, int s, int v, double now) {
     for (size_t i = 0; i < m.compare.size(); i++)
@@ -315,7 +379,12 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const bool swallowed = m.overlay == Overlay::Help;
     bool tabbed = false;
     int changedSkin = -1, changedSlot = -1;  // the variant undo or redo changed last
-    if (swallowed) {
+    const bool noting = m.noteOpen;  // the field takes every key and the click before anything else
+    bool notesWrote = false;
+    if (noting) {
+        notesWrote = NoteTurn(m, in, click);
+        click = false;
+    } else if (swallowed) {
         if (anyKey || click || in.click == RIGHT) m.overlay = Overlay::None;
         click = false;
     } else {
@@ -323,18 +392,20 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         if ((actions & ActionBit(Action::Undo)) && !m.undo.empty()) {
             const Change c = m.undo.back();
             m.undo.pop_back();
-            m.rejected[c.skin][c.slot] = !c.rejected;
+            if (c.note) m.notes[c.skin][c.slot] = c.before;
+            else m.rejected[c.skin][c.slot] = !c.rejected;
             m.redo.push_back(c);
             changedSkin = c.skin, changedSlot = c.slot;
-            wrote = true;
+            (c.note ? notesWrote : wrote) = true;
         }
         if ((actions & ActionBit(Action::Redo)) && !m.redo.empty()) {
             const Change c = m.redo.back();
             m.redo.pop_back();
-            m.rejected[c.skin][c.slot] = c.rejected;
+            if (c.note) m.notes[c.skin][c.slot] = c.after;
+            else m.rejected[c.skin][c.slot] = c.rejected;
             m.undo.push_back(c);
             changedSkin = c.skin, changedSlot = c.slot;
-            wrote = true;
+            (c.note ? notesWrote : wrote) = true;
         }
         if (actions & ActionBit(Action::Pause)) m.paused = !m.paused;
         tabbed = (actions & (ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious))) != 0;
@@ -420,6 +491,8 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     m.dragging = st->dragging;
     if (viewTakes && (m.scrollY != before || m.dragging != wasDragging))
         return "the grid scrolled under the compare view";
+    if (noting && !viewTakes && (m.scrollY != std::min(before, p.maxScroll) || m.dragging))
+        return "the grid scrolled under the note field";
     if (!viewTakes && (m.scrollY < 0 || m.scrollY > p.maxScroll))
         return "scroll " + std::to_string(m.scrollY) + " outside 0.." + std::to_string(p.maxScroll);
     const bool onBar = in.x >= SCROLLBAR_GRAB_X && in.x < 1500 && in.y >= 56 && in.y < 860;
@@ -457,7 +530,7 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         Decide(m, s, v, false);
         wrote = true;
     }
-    if (m.overlay == Overlay::None && space && hovered) {
+    if (m.overlay == Overlay::None && space && hovered && !noting) {
         m.overlay = Overlay::Loupe;
         m.loupeSkin = s;
         m.loupeSlot = v;
@@ -476,10 +549,28 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         if (m.overlay == Overlay::Loupe) ToggleCompare(m, m.loupeSkin, m.loupeSlot, now);
         else if (hovered) ToggleCompare(m, s, v, now);
     }
+    // N, after everything else: the loupe's variant, else the view's member under the pointer (or the ring), else
+    // the grid's. The field shows from the next frame.
+    const bool noteShows = noting && m.noteOpen;
+    if ((actions & ActionBit(Action::Note)) && m.overlay != Overlay::Help) {
+        if (m.overlay == Overlay::Loupe) OpenNote(m, m.loupeSkin, m.loupeSlot);
+        else if (m.compareOpen && MemberAt(m, vx, vy) >= 0)
+            OpenNote(m, m.compare[MemberAt(m, vx, vy)].skin, m.compare[MemberAt(m, vx, vy)].slot);
+        else if (!m.compareOpen && !viewTakes && hovered) OpenNote(m, s, v);
+    }
 
     // 5. What was written and what shows.
     const std::string log = ReadLog();
     remove("bad_skins.txt");
+    const std::string notesFile = ReadLog(kNotesName);
+    remove(kNotesName);
+    if (noting && log != "<missing>") return "the log was written while the note field was open";
+    if (notesWrote && notesFile != NotesBytes(m))
+        return "the notes file reads\n" + notesFile + "where the model has\n" + NotesBytes(m);
+    if (!notesWrote && notesFile != "<missing>") return "the notes file was written with no note changed";
+    const std::string fieldTitle = "Note on Skin" + std::to_string(m.noteSkin) + " V" + std::to_string(m.noteSlot);
+    if (noteShows != HasText(calls, fieldTitle.c_str()))
+        return noteShows ? "the open note field does not show" : "a note field shows that the model has closed";
     if (swallowed && log != "<missing>") return "the log was written while the help panel was open";
     if (wrote && log != LogBytes(m)) return "the log reads\n" + log + "where the model has\n" + LogBytes(m);
     if (!wrote && log != "<missing>") return "the log was written with nothing changed";
@@ -507,8 +598,9 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     if (HasText(calls, holds) != noticeShows)
         return noticeShows ? "no notice that the set is full" : "a notice too many";
     if (loupeShows && m.compareOpen) return "the loupe shows over the compare view";
-    if ((Input().exitKey == KEY_NULL) != (m.overlay == Overlay::Help || m.compareOpen))
-        return "Escape quits while the help panel or the compare view is open, or it does not quit with neither";
+    if ((Input().exitKey == KEY_NULL) != (m.overlay == Overlay::Help || m.compareOpen || m.noteOpen))
+        return "Escape quits while the help panel, the compare view or the note field is open, or it does not quit "
+               "with none";
     if (HasText(calls, "paused") != m.paused)
         return m.paused ? "no \"paused\" while paused" : "\"paused\" while running";
     return "";
@@ -518,6 +610,8 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
 std::string Run(const Sequence &seq, int *failed) {
     SetUpCatalogue();
     remove("bad_skins.txt");
+    remove(kNotesName);
+    memset(&notes, 0, sizeof notes);
     Input() = ScriptedInput();
     SetRecording(true);
     KeyLatchSpend();

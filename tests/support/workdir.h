@@ -72,6 +72,23 @@ protected:
         return out;
     }
 
+    // How this system's C library ends a line written in text mode: "\n" on POSIX, "\r\n" on Windows.
+    static std::string TextLineEnd() {
+        FILE *f = fopen("line_end.txt", "w");
+        if (!f) return "<no file>";
+        fputs("\n", f);
+        fclose(f);
+        const std::string bytes = ReadBytes("line_end.txt");
+        remove("line_end.txt");
+        return bytes;
+    }
+    // `text` with every line feed written as `end`.
+    static std::string WithLineEnds(const std::string &text, const std::string &end) {
+        std::string out;
+        for (char c : text) out += c == '\n' ? end : std::string(1, c);
+        return out;
+    }
+
     bool inMemory_;
     std::string dir_;
     std::filesystem::path oldDir_;

@@ -1,0 +1,313 @@
+#include "catalogue/notes.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "platform/platform.h"
+
+Notes notes;
+const char kNotesName[] = "bad_skins.notes.txt";
+
+static const char kHeader1[] = "# notes on skin variants, kept beside the rejection log (auto-generated; one line a note)";
+static const char kHeader2[] = "# skin_index variant_index<TAB>note, with \\\\ \\t \\n for a backslash, a tab, a line feed";
+
+// ---------------------------------------------------------------------------------------------------------
+// Names
+// ---------------------------------------------------------------------------------------------------------
+
+bool NotesPathOf(const char *logPath, char *out, size_t cap) {
+    const size_t len = strlen(logPath);
+    size_t name = len;  // where the last name starts
+    while (name > 0 && !PlatformIsSeparator(logPath[name - 1])) name--;
+    const char *ext = logPath + len - 4;
+    const bool txt = len - name > 4 && ext[0] == '.' && (ext[1] | 0x20) == 't' && (ext[2] | 0x20) == 'x' &&
+                     (ext[3] | 0x20) == 't';
+    const int w = txt ? snprintf(out, cap, "%.*s.notes%s", (int)(len - 4), logPath, ext)
+                      : snprintf(out, cap, "%s.notes.txt", logPath);
+    return w >= 0 && (size_t)w < cap;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The text of a note
+// ---------------------------------------------------------------------------------------------------------
+
+// The length of the valid UTF-8 character at s (n bytes left), or 0 when none starts there.
+static size_t Utf8Length(const unsigned char *s, size_t n) {
+    const unsigned c = s[0];
+    size_t len;
+    unsigned min;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) len = 2, min = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF) len = 3, min = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4) len = 4, min = 0x10000;
+    else return 0;
+    if (len > n) return 0;
+    unsigned cp = c & (0x7F >> len);
+    for (size_t i = 1; i < len; i++) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (s[i] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+bool IsNoteText(const char *text, size_t len) {
+    if (len > NOTE_MAX) return false;
+    const unsigned char *s = (const unsigned char *)text;
+    for (size_t i = 0; i < len;) {
+        if (s[i] == 0 || s[i] == '\r') return false;  // a carriage return would be taken for a line's end
+        const size_t n = Utf8Length(s + i, len - i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool SetNote(Notes *n, int skin, int slot, const char *text) {
+    if (skin < 0 || skin >= SKIN_COUNT || slot < 0 || slot >= VARIANT_SLOTS) return false;
+    const size_t len = strlen(text);
+    if (!IsNoteText(text, len)) return false;
+    memcpy(n->text[skin][slot], text, len + 1);
+    return true;
+}
+
+bool HasNote(const Notes &n, int skin, int slot) {
+    return skin >= 0 && skin < SKIN_COUNT && slot >= 0 && slot < VARIANT_SLOTS && n.text[skin][slot][0] != '\0';
+}
+
+size_t EscapeNote(const char *text, char *out, size_t cap) {
+    if (cap == 0) return 0;
+    size_t o = 0;
+    for (const unsigned char *s = (const unsigned char *)text; *s;) {
+        char esc = 0;
+        if (*s == '\\') esc = '\\';
+        else if (*s == '\t') esc = 't';
+        else if (*s == '\n') esc = 'n';
+        size_t n = esc ? 2 : Utf8Length(s, strlen((const char *)s));
+        if (n == 0) n = 1;  // not a character: passed on as the byte it is
+        if (o + n >= cap) break;
+        if (esc) out[o] = '\\', out[o + 1] = esc;
+        else memcpy(out + o, s, n);
+        o += n;
+        s += esc ? 1 : n;
+    }
+    out[o] = '\0';
+    return o;
+}
+
+bool UnescapeNote(const char *in, size_t len, char *out, size_t cap) {
+    size_t o = 0;
+    for (size_t i = 0; i < len; i++) {
+        char c = in[i];
+        if (c == '\\') {
+            if (++i == len) return false;
+            if (in[i] == '\\') c = '\\';
+            else if (in[i] == 't') c = '\t';
+            else if (in[i] == 'n') c = '\n';
+            else return false;
+        }
+        if (o + 1 >= cap) return false;
+        out[o++] = c;
+    }
+    out[o] = '\0';
+    return IsNoteText(out, o);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Reading a file line by line in fixed memory
+// ---------------------------------------------------------------------------------------------------------
+
+constexpr size_t LINE_CAP = 1024;  // the longest note line is 5 + 2 * NOTE_MAX bytes; longer ones are not notes
+
+namespace {
+struct LineReader {
+    FILE *f;
+    unsigned char buf[16384];
+    size_t pos, len;
+    size_t held;  // carriage returns read but not yet put in the line: they belong to it only if more follows
+    bool first;   // nothing read yet: a UTF-8 byte order mark is passed over
+};
+}  // namespace
+
+// The next byte, or -1 at the end of the file or on a read error.
+static int NextByte(LineReader *r) {
+    if (r->pos == r->len) {
+        r->len = fread(r->buf, 1, sizeof r->buf, r->f);
+        r->pos = 0;
+        if (r->len == 0) return -1;
+    }
+    return r->buf[r->pos++];
+}
+
+// Reads the next line: its first LINE_CAP bytes into line (NULs and all), their number in *len. Carriage returns
+// at its end (a line written by the Windows build, or any number of them) are no part of it, so a line reads the
+// same whichever system wrote it. Returns 0 at the end of the file, 1 for a whole line, 2 for a line that goes on
+// past LINE_CAP bytes (its rest is read by CopyRest).
+static int NextLine(LineReader *r, char line[LINE_CAP], size_t *len) {
+    *len = 0;
+    r->held = 0;
+    int c = NextByte(r);
+    if (r->first) {
+        r->first = false;
+        if (c == 0xEF && r->pos + 2 <= r->len && r->buf[r->pos] == 0xBB && r->buf[r->pos + 1] == 0xBF) {
+            r->pos += 2;
+            c = NextByte(r);
+        }
+    }
+    if (c < 0) return 0;
+    for (; c >= 0 && c != '\n'; c = NextByte(r)) {
+        if (c == '\r') {
+            r->held++;
+            continue;
+        }
+        if (*len + r->held + 1 > LINE_CAP) {
+            r->pos--;  // the byte read is the rest's first, after the held carriage returns
+            return 2;
+        }
+        for (; r->held > 0; r->held--) line[(*len)++] = '\r';
+        line[(*len)++] = (char)c;
+    }
+    r->held = 0;
+    return 1;
+}
+
+// The rest of a line NextLine left unfinished, up to its line feed: written to `out` (null: passed over), without
+// the carriage returns at its end.
+static bool CopyRest(LineReader *r, FILE *out) {
+    bool ok = true;
+    size_t pending = r->held;  // carriage returns not yet written: only if more of the line follows them
+    r->held = 0;
+    for (;;) {
+        if (r->pos == r->len) {
+            r->len = fread(r->buf, 1, sizeof r->buf, r->f);
+            r->pos = 0;
+            if (r->len == 0) return ok;
+        }
+        const unsigned char *start = r->buf + r->pos;
+        const unsigned char *end = (const unsigned char *)memchr(start, '\n', r->len - r->pos);
+        const size_t n = end ? (size_t)(end - start) : r->len - r->pos;
+        size_t put = n;
+        while (put > 0 && start[put - 1] == '\r') put--;
+        if (put > 0 && out) {
+            for (; pending > 0; pending--) ok = fputc('\r', out) != EOF && ok;
+            ok = fwrite(start, 1, put, out) == put && ok;
+        }
+        if (put > 0) pending = 0;
+        pending += n - put;
+        r->pos += n + (end ? 1 : 0);
+        if (end) return ok;
+    }
+}
+
+// What one line of a notes file is, told from the line alone and the slots already read.
+enum LineKind { LINE_SKIP, LINE_NOTE, LINE_KEEP };
+
+// A note line is "skin slot<TAB>text", the two numbers in range, the slot not read before and the text a note
+// once unescaped (into text). Blank lines and the header the picker writes are passed over; anything else is
+// kept as it was.
+static LineKind Classify(const char *line, size_t len, const bool seen[SKIN_COUNT][VARIANT_SLOTS], int *skin,
+                         int *slot, char text[NOTE_MAX + 1]) {
+    if (len == 0) return LINE_SKIP;
+    if ((len == sizeof kHeader1 - 1 && memcmp(line, kHeader1, len) == 0) ||
+        (len == sizeof kHeader2 - 1 && memcmp(line, kHeader2, len) == 0))
+        return LINE_SKIP;
+    size_t i = 0;
+    int num[2] = {0, 0};
+    for (int k = 0; k < 2; k++) {
+        const size_t start = i;
+        while (i < len && line[i] >= '0' && line[i] <= '9' && i - start < 3) num[k] = num[k] * 10 + (line[i++] - '0');
+        if (i == start || i == len || line[i] != (k == 0 ? ' ' : '\t')) return LINE_KEEP;
+        i++;
+    }
+    *skin = num[0];
+    *slot = num[1];
+    if (*skin >= SKIN_COUNT || *slot >= VARIANT_SLOTS || seen[*skin][*slot]) return LINE_KEEP;
+    if (i == len || !UnescapeNote(line + i, len - i, text, NOTE_MAX + 1)) return LINE_KEEP;
+    return LINE_NOTE;
+}
+
+// Reads the file at `path` line by line. Each note line is handed to `note`; each line that is kept, with the
+// bytes of its first LINE_CAP and whether it goes on, to `keep`, which reads or passes over the rest with
+// CopyRest. False when the file cannot be opened.
+template <typename OnNote, typename OnKeep>
+static bool ScanNotesFile(const char *path, OnNote note, OnKeep keep) {
+    static LineReader r;  // one scan at a time: the picker's and the team's reads never run together
+    r.f = fopen(path, "rb");
+    if (!r.f) return false;
+    r.pos = r.len = 0;
+    r.first = true;
+    static char line[LINE_CAP];
+    static char text[NOTE_MAX + 1];
+    bool seen[SKIN_COUNT][VARIANT_SLOTS] = {};
+    size_t len = 0;
+    int got;
+    while ((got = NextLine(&r, line, &len)) != 0) {
+        int s = 0, v = 0;
+        const LineKind kind = got == 2 ? LINE_KEEP : Classify(line, len, seen, &s, &v, text);
+        if (kind == LINE_NOTE) {
+            seen[s][v] = true;
+            note(s, v, text);
+        } else if (kind == LINE_KEEP) {
+            keep(&r, line, len, got == 2);
+        }
+    }
+    fclose(r.f);
+    return true;
+}
+
+NotesRead ReadNotesFile(const char *path, Notes *n) {
+    memset(n, 0, sizeof *n);
+    NotesRead got = {false, 0, 0};
+    got.opened = ScanNotesFile(
+        path,
+        [&](int s, int v, const char *text) {
+            memcpy(n->text[s][v], text, strlen(text) + 1);
+            got.notes++;
+        },
+        [&](LineReader *r, const char *, size_t, bool more) {
+            if (more) CopyRest(r, nullptr);
+            got.unreadable++;
+        });
+    return got;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+struct NotesToWrite {
+    const char *path;  // the file being replaced, whose unreadable lines are copied
+    const Notes *notes;
+};
+}  // namespace
+
+// Header, the notes in catalogue order, then the old file's lines that are not notes; false when a write fails.
+static bool WriteNotes(FILE *f, const void *what) {
+    const NotesToWrite &w = *(const NotesToWrite *)what;
+    bool ok = fprintf(f, "%s\n%s\n", kHeader1, kHeader2) > 0;
+    static char escaped[2 * NOTE_MAX + 1];
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            if (!HasNote(*w.notes, s, v)) continue;
+            EscapeNote(w.notes->text[s][v], escaped, sizeof escaped);
+            ok = fprintf(f, "%d %d\t%s\n", s, v, escaped) > 0 && ok;
+        }
+    ScanNotesFile(
+        w.path, [](int, int, const char *) {},
+        [&](LineReader *r, const char *line, size_t len, bool more) {
+            ok = fwrite(line, 1, len, f) == len && ok;
+            if (more) ok = CopyRest(r, f) && ok;
+            ok = fputc('\n', f) != EOF && ok;
+        });
+    return ok;
+}
+
+SaveResult SaveNotesFile(const char *path, const Notes &n) {
+    const NotesToWrite w = {path, &n};
+    return SaveFileWhole(path, WriteNotes, &w);
+}
+
+void LoadNotes() { ReadNotesFile(kNotesName, &notes); }
+
+SaveResult SaveNotes() { return SaveNotesFile(kNotesName, notes); }

@@ -1,0 +1,69 @@
+// Notes on variants: why one was rejected, or what to change in one that was kept. They live beside the log in
+// a notes file named after it (bad_skins.txt -> bad_skins.notes.txt), which is read once at start and rewritten
+// whole after every change; the log itself never holds a note.
+//
+// The file is UTF-8 text: a comment header, then one line per note in catalogue order,
+//     skin_index variant_index<TAB>text
+// with a backslash, a tab and a line feed in the text written as `\\`, `\t` and `\n`. A line the picker cannot
+// read (hand-edited, another version's, a slot out of range, invalid UTF-8, a NUL, too long) is never dropped:
+// each save copies it from the file as it was, after the notes.
+#pragma once
+
+#include <stddef.h>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/rejection_log.h"
+
+constexpr int NOTE_MAX = 280;  // bytes of UTF-8 in one note
+
+// Every slot's note, empty where it has none: fixed storage, no heap.
+struct Notes {
+    char text[SKIN_COUNT][VARIANT_SLOTS][NOTE_MAX + 1];
+};
+
+// The picker's own notes, beside its own log.
+extern Notes notes;
+extern const char kNotesName[];  // "bad_skins.notes.txt"
+
+// The notes file that belongs to the log at `logPath`: its ".txt" (any case) replaced by ".notes.txt", or
+// ".notes.txt" added to a name without one. False when it does not fit in cap bytes.
+bool NotesPathOf(const char *logPath, char *out, size_t cap);
+
+// What a read found.
+struct NotesRead {
+    bool opened;    // false: no file there (or it cannot be opened); the notes are left empty
+    int notes;      // notes read
+    long unreadable;  // lines kept as they were for the next save
+};
+
+// Reads the notes file at `path` into `n`, emptied first. Reads any file in one pass with a fixed buffer,
+// whatever its size or bytes; never fails beyond `opened` false.
+NotesRead ReadNotesFile(const char *path, Notes *n);
+
+// Writes the notes file at `path` whole, with the log's safe save (a new `path.tmp`, synced, renamed over it):
+// the header, every note in catalogue order, then the lines of the file there now that could not be read.
+// A failed save leaves the file as it was; the notes stay in `n`, so the next save brings it up to date.
+SaveResult SaveNotesFile(const char *path, const Notes &n);
+
+// The picker's own file: read at start, and saved after every change.
+void LoadNotes();
+SaveResult SaveNotes();
+
+// Whether a text is a note the file can hold: at most NOTE_MAX bytes of valid UTF-8 without a NUL (the empty
+// text, which means no note, included).
+bool IsNoteText(const char *text, size_t len);
+
+// Sets one slot's note in `n` (the empty text removes it). False, nothing changed, when `text` is no note
+// text; true when it was set, changed or not.
+bool SetNote(Notes *n, int skin, int slot, const char *text);
+
+// Whether a slot has a note: in range and not empty.
+bool HasNote(const Notes &n, int skin, int slot);
+
+// `text` with `\`, tab and line feed escaped as the file writes it, into out (cap bytes, cut on a whole
+// character when it does not fit). Returns the length written.
+size_t EscapeNote(const char *text, char *out, size_t cap);
+
+// The text of one escaped note back into out (cap >= NOTE_MAX + 1): false when it holds an unknown escape, a
+// lone backslash at its end, or does not make a note text.
+bool UnescapeNote(const char *in, size_t len, char *out, size_t cap);

@@ -1,0 +1,41 @@
+// Fuzz target: any bytes as bad_skins.notes.txt, read by the real reader, saved, and read again: every note read
+// is a note the file can hold, a save keeps the notes and every line that was not one, and a second save changes
+// no byte.
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+
+#include "catalogue/notes.h"
+#include "fuzz_dir.h"
+
+static std::string Bytes(const char *name) {
+    std::string out;
+    FILE *f = fopen(name, "rb");
+    if (!f) abort();
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    EnterFuzzDir();
+    WriteInput(kNotesName, data, size);
+    static Notes first, second;
+    const NotesRead a = ReadNotesFile(kNotesName, &first);
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            const char *t = first.text[s][v];
+            if (!IsNoteText(t, strnlen(t, NOTE_MAX + 1))) abort();
+        }
+    if (SaveNotesFile(kNotesName, first) != SAVE_DONE) abort();
+    const NotesRead b = ReadNotesFile(kNotesName, &second);
+    if (memcmp(&first, &second, sizeof first) != 0 || a.notes != b.notes || a.unreadable != b.unreadable) abort();
+    const std::string once = Bytes(kNotesName);
+    if (SaveNotesFile(kNotesName, second) != SAVE_DONE || Bytes(kNotesName) != once) abort();
+    return 0;
+}
