@@ -94,7 +94,7 @@ done
 [ "$(compare -metric AE "$WORK/during1.png" "$WORK/during3.png" null: 2>&1)" != 0 ] && moved=1
 [ "$moved" = 1 ] && pass "the window keeps drawing while the clip is made" || fail "the window stood still"
 want="$W/clips/Chronovore-Clock-Cartographer-Gauge-2.webp"
-for _ in $(seq 120); do [ -e "$want" ] && break; sleep 0.5; done
+for _ in $(seq 360); do [ -e "$want" ] && break; sleep 0.5; done  # three minutes: a loaded machine draws few frames a second
 frames=$(identify "$want" 2>/dev/null | wc -l)
 if [ -e "$want" ] && [ "$(cat "$W/clips/Chronovore-Clock-Cartographer-Gauge.webp")" = taken ] \
     && [ "$frames" -ge 2 ] && ! ls "$W/clips" | grep -q '\.tmp$'; then
