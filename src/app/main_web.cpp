@@ -95,9 +95,13 @@ EMSCRIPTEN_KEEPALIVE int PickerWebPicksIn() {
     return n;
 }
 
-// Nothing open in the picker that Escape would close (the help panel, the compare view): the page then takes
-// Escape to hand the focus back to its bar.
-EMSCRIPTEN_KEEPALIVE int PickerWebNothingOpen() { return !st.helpOpen && !st.compare.open; }
+// Nothing open in the picker that Escape would close (the help panel, the compare view, the note field): the page
+// then takes Escape to hand the focus back to its bar.
+EMSCRIPTEN_KEEPALIVE int PickerWebNothingOpen() { return !st.helpOpen && !st.compare.open && !st.note.open; }
+
+// The note field is open: Space is a character typed into it, which the browser hands over only when its key
+// going down is left alone.
+EMSCRIPTEN_KEEPALIVE int PickerWebTyping() { return st.note.open; }
 
 // The page has just written a chosen notes file in the notes file's place: its notes replace the current ones,
 // read as at start (the lines it cannot read kept for the next save), and saved in the file's own form. Undo

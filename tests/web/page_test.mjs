@@ -1,5 +1,5 @@
-// The picker's page in headless Chromium: it loads and draws, clicks reject and restore, the picks survive a
-// reload, are handed out and taken in as files, a second tab waits for the first, keys stay with the picker, the
+// The picker's page in headless Chromium: it loads and draws, a note typed over a preview is kept, handed out
+// and survives a reload, clicks reject and restore, the picks survive a reload, are handed out and taken in as files, a second tab waits for the first, keys stay with the picker, the
 // canvas follows the viewport; then frames per second in the page. Serves dist/web from 127.0.0.1 itself.
 // Usage: node page_test.mjs DIST_WEB_DIR
 import fs from "node:fs";
@@ -49,6 +49,16 @@ async function download(page) {
   });
 }
 
+// The notes file as the Download notes button hands it out.
+async function downloadNotes(page) {
+  return page.evaluate(async () => {
+    document.getElementById("download-notes").click();
+    return new TextDecoder().decode(await window.downloads[window.downloads.length - 1].arrayBuffer());
+  });
+}
+const NOTES_HEADER = "# notes on skin variants, kept beside the rejection log (auto-generated; one line a note)\n" +
+                     "# skin_index variant_index<TAB>note, with \\\\ \\t \\n for a backslash, a tab, a line feed\n";
+
 const rejected = (page) => page.evaluate(() => Module._PickerWebRejected());
 const note = (page) => page.$eval("#note", (n) => (n.style.display === "none" ? "" : n.textContent));
 
@@ -91,7 +101,38 @@ try {
   for (let x = 40; x < 600; x += 3) if (!dark(await pixel(page, x, 50 - BAR + 1))) title++;
   check(title > 10, "the title line is drawn", `${title} bright pixels`);
 
-  // 3. A click held 100 ms rejects Clock; a quick click (press and release at once) rejects the next.
+  // 3. N over the first preview (Clock) opens the note field; a note typed there, spaces and all, is kept with
+  //    Enter, handed out by Download notes and still there after a reload. Escape in the field drops an edit and
+  //    leaves the focus in the canvas.
+  check((await downloadNotes(page)) === NOTES_HEADER, "with no note yet, Download notes hands out the header");
+  await page.mouse.move(FIRST[0], FIRST[1] + BAR);
+  await frames(page);
+  await page.keyboard.press("KeyN", HELD);
+  await frames(page);
+  await page.keyboard.type("too dark, 50%", { delay: 60 });
+  await frames(page);
+  await page.keyboard.press("Enter", HELD);
+  await frames(page);
+  const noted = NOTES_HEADER + "0 0\ttoo dark, 50%\n";
+  await waitFor(async () => (await downloadNotes(page)) === noted, "a note typed over a preview is handed out");
+  check((await downloadNotes(page)) === noted, "Download notes hands out the notes file's exact bytes",
+        JSON.stringify(await downloadNotes(page)));
+  await page.keyboard.press("KeyN", HELD);
+  await frames(page);
+  await page.keyboard.type("x", { delay: 60 });
+  await page.keyboard.press("Escape", HELD);
+  await frames(page);
+  check((await page.evaluate(() => document.activeElement.id)) === "canvas",
+        "Escape in the note field keeps the focus in the canvas");
+  check((await downloadNotes(page)) === noted, "Escape in the note field drops the edit");
+  await sleep(300);  // the store is under way
+  await page.reload();
+  await frames(page);
+  const reloaded = await downloadNotes(page);
+  check(reloaded === noted, "a reload keeps the note", JSON.stringify(reloaded));
+  await page.mouse.move(0, 0);
+
+  // 4. A click held 100 ms rejects Clock; a quick click (press and release at once) rejects the next.
   const counter = await region(page, 38, 62, 110, 12);
   await page.mouse.move(FIRST[0], FIRST[1] + BAR);
   await page.mouse.down();
@@ -107,14 +148,14 @@ try {
   let log = await download(page);
   check(log === two, "Download hands out the log's exact bytes", JSON.stringify(log));
 
-  // 4. A reload keeps both picks.
+  // 5. A reload keeps both picks.
   await page.reload();
   await frames(page);
   check((await rejected(page)) === 2, "a reload keeps the picks");
   log = await download(page);
   check(log === two, "the reloaded page hands out the same log", JSON.stringify(log));
 
-  // 5. Open… replaces the picks with a file's, read as the log is (bad lines passed over), after a confirmation
+  // 6. Open… replaces the picks with a file's, read as the log is (bad lines passed over), after a confirmation
   //    that says it cannot be undone; undo then has nothing to take back.
   const crafted = path.join(profile, "handed-in.txt");
   fs.writeFileSync(crafted, "# someone's picks\r\n1 0  Cartographer Compass\r\nnot a pick\n9 9\n0 16\n0 3\n");
@@ -133,7 +174,7 @@ try {
   await frames(page);
   check((await download(page)) === opened, "undo does not reach back past an opened file");
 
-  // 6. A second tab waits, and says so, while the first keeps saving; it starts once the first is closed.
+  // 7. A second tab waits, and says so, while the first keeps saving; it starts once the first is closed.
   const second = await openPage();
   await sleep(1500);
   check(/open in another tab/.test(await note(second)), "a second tab says the picker is open in another tab",
@@ -150,7 +191,7 @@ try {
   check((await note(second)) === "", "the second tab's message is gone once it runs");
   page = second;
 
-  // 7. F1 opens the picker's help panel, Escape closes it; neither they nor the scrolling keys reach the browser.
+  // 8. F1 opens the picker's help panel, Escape closes it; neither they nor the scrolling keys reach the browser.
   const middle = [1085, 430];  // inside the panel, right of its text
   const before = await pixel(page, ...middle);
   await page.keyboard.press("F1", HELD);
@@ -177,7 +218,7 @@ try {
   check((await page.evaluate(() => [window.scrollY, document.scrollingElement.scrollTop].join())) === "0,0",
         "the page does not scroll");
 
-  // 8. The canvas follows a smaller viewport; a click at the scaled place of the first chip (at the bottom, where
+  // 9. The canvas follows a smaller viewport; a click at the scaled place of the first chip (at the bottom, where
   //    End went) restores it.
   await page.setViewport({ width: 1000, height: 600 + BAR });
   await frames(page, 5);
@@ -189,7 +230,7 @@ try {
   const restored = HEADER + "0 3  Chronovore Watch\n1 0  Cartographer Compass\n";
   await waitFor(async () => (await download(page)) === restored, "a click on a scaled chip restores it");
 
-  // 9. For the log: frames per second at the bottom, the picture at its own size (make bench compares the page
+  // 10. For the log: frames per second at the bottom, the picture at its own size (make bench compares the page
   //    with the program at the heaviest position).
   await page.setViewport({ width: 1500, height: 860 + BAR });
   await frames(page, 10);
@@ -199,7 +240,7 @@ try {
   const wasm = fs.statSync(path.join(dist, "skin_picker.wasm")).size;
   console.log(`skin_picker.wasm: ${wasm} bytes`);
 
-  // 10. Open… with files that are no log: refused with a message, no question asked, the picks as they were.
+  // 11. Open… with files that are no log: refused with a message, no question asked, the picks as they were.
   await page.evaluate(() => Module._PickerWebScrollTo(0));
   await frames(page);
   const kept = await download(page);
@@ -240,7 +281,7 @@ try {
   await frames(page);
   const keptCount = await rejected(page);
 
-  // 11. The site's data cleared while the page is open (as a browser's "clear site data" or an eviction does):
+  // 12. The site's data cleared while the page is open (as a browser's "clear site data" or an eviction does):
   //     the next pick is stored all the same, with the log whole, and a new tab starts with it.
   const cdp = await page.target().createCDPSession();
   await cdp.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "indexeddb" });
@@ -257,7 +298,7 @@ try {
   check(inNewTab === afterClear, "a new tab has every pick, the one before the clearing too",
         JSON.stringify([inNewTab, afterClear]));
 
-  // 12. The keyboard: Escape with nothing open hands the focus to the bar, keys there are not the picker's, Tab
+  // 13. The keyboard: Escape with nothing open hands the focus to the bar, keys there are not the picker's, Tab
   //     moves along the bar and into the canvas, where Tab is the picker's; the file dialog gives the focus back.
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
   await page.keyboard.press("F1", HELD);
@@ -273,9 +314,13 @@ try {
   check((await pixel(page, ...middle)).join(",") === calm.join(","), "F1 on the bar does not open the picker's help");
   await page.keyboard.press("Tab", HELD);
   check((await focused()) === "open", "Tab from Download reaches Open", await focused());
-  await page.keyboard.press("Tab", HELD);
-  await page.keyboard.press("Tab", HELD);
-  check((await focused()) === "canvas", "Tab goes on through Help into the canvas", await focused());
+  const walked = [];
+  for (let i = 0; i < 4; i++) {
+    await page.keyboard.press("Tab", HELD);
+    walked.push(await focused());
+  }
+  check(walked.join() === "help,download-notes,open-notes,canvas",
+        "Tab goes on through Help and the notes' buttons into the canvas", walked.join());
   await page.keyboard.press("Tab", HELD);
   check((await focused()) === "canvas", "Tab inside the canvas is the picker's", await focused());
   const [cancelled] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
@@ -285,7 +330,7 @@ try {
                                     page.keyboard.press("Space", HELD).then(() => sleep(1600)).then(() => false)]);
   check(!again, "Space after the dialog closed does not open it again");
 
-  // 13. A device pixel ratio of 2: the canvas holds twice the pixels each way, and a click still lands where it
+  // 14. A device pixel ratio of 2: the canvas holds twice the pixels each way, and a click still lands where it
   //     points (Clock restored from its chip at the bottom, where End took the view).
   const fps1 = await framesPerSecond(page, 5);
   console.log(`fps ${fps1.toFixed(2)} in the page at the top at a pixel ratio of 1 (5 s, load average ` +
@@ -303,7 +348,7 @@ try {
   console.log(`fps ${fps2.toFixed(2)} in the page at the top at a pixel ratio of 2 (5 s, load average ` +
               `${os.loadavg().map((l) => l.toFixed(2)).join(" ")})`);
 
-  // 14. A window 400 px wide: every button of the bar inside it, the canvas below the bar.
+  // 15. A window 400 px wide: every button of the bar inside it, the canvas below the bar.
   await page.setViewport({ width: 400, height: 700 });
   await frames(page, 3);
   const boxes = await page.evaluate(() => [...document.querySelectorAll("#bar button, #canvas")].map((e) => {
