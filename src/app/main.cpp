@@ -203,5 +203,8 @@ int main(int argc, char **argv) {
     if (opt.live) StopLive();
 
     CloseWindow();
-    return SaveBadSkinsAtExit() ? 0 : 1;  // picks that never reached the log: tried once more, else printed
+    // Picks or notes that never reached their file: tried once more, else printed.
+    const bool picksSaved = SaveBadSkinsAtExit();
+    const bool notesSaved = SaveNotesAtExit();
+    return picksSaved && notesSaved ? 0 : 1;
 }

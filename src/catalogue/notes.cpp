@@ -310,4 +310,19 @@ SaveResult SaveNotesFile(const char *path, const Notes &n) {
 
 void LoadNotes() { ReadNotesFile(kNotesName, &notes); }
 
-SaveResult SaveNotes() { return SaveNotesFile(kNotesName, notes); }
+SaveResult lastNotesSave = SAVE_DONE;
+
+SaveResult SaveNotes() {
+    TellSave(SaveNotesFile(kNotesName, notes), &lastNotesSave, kNotesName, "note");
+    return lastNotesSave;
+}
+
+bool SaveNotesAtExit() {
+    if (lastNotesSave == SAVE_DONE) return true;
+    if (SaveNotes() == SAVE_DONE) return true;
+    TellNeverSaved(kNotesName, "note");
+    const NotesToWrite w = {kNotesName, &notes};
+    WriteNotes(stderr, &w);
+    fflush(stderr);
+    return false;
+}

@@ -45,9 +45,18 @@ NotesRead ReadNotesFile(const char *path, Notes *n);
 // A failed save leaves the file as it was; the notes stay in `n`, so the next save brings it up to date.
 SaveResult SaveNotesFile(const char *path, const Notes &n);
 
-// The picker's own file: read at start, and saved after every change.
+// The picker's own file: read at start, and saved after every change. A save that fails is remembered in
+// lastNotesSave and said on stderr as the log's is (once a reason; once more when a save succeeds again).
 void LoadNotes();
 SaveResult SaveNotes();
+
+// How the last save of the picker's own notes file went: SAVE_DONE at start and after every save that wrote it.
+extern SaveResult lastNotesSave;
+
+// At the end of a run, as for the log: when the last save failed, one more is tried; when that fails too, the
+// notes file's whole would-be content goes to stderr after one line saying so. False then; true when the file
+// holds every note.
+bool SaveNotesAtExit();
 
 // Whether a text is a note the file can hold: at most NOTE_MAX bytes of valid UTF-8 without a NUL (the empty
 // text, which means no note, included).

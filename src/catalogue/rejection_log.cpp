@@ -130,30 +130,35 @@ void DescribeSaveFailure(SaveResult r, const char *path, char *buf, size_t cap) 
 
 SaveResult lastBadSkinsSave = SAVE_DONE;
 
-void SaveBadSkins() {
-    const SaveResult r = SaveLogFile(kLogName, bad);
-    if (r != lastBadSkinsSave) {  // said once, until the reason changes or a save succeeds
+void TellSave(SaveResult r, SaveResult *last, const char *name, const char *item) {
+    if (r != *last) {  // said once, until the reason changes or a save succeeds
         char dir[1024], why[300];
         LogDirectory(dir, sizeof dir);
         if (r == SAVE_DONE) {
-            fprintf(stderr, "skin_picker: in %s, '%s' written again: every pick is saved\n", dir, kLogName);
+            fprintf(stderr, "skin_picker: in %s, '%s' written again: every %s is saved\n", dir, name, item);
         } else {
-            DescribeSaveFailure(r, kLogName, why, sizeof why);
-            fprintf(stderr, "skin_picker: in %s, %s; picks kept in memory until a save succeeds\n", dir, why);
+            DescribeSaveFailure(r, name, why, sizeof why);
+            fprintf(stderr, "skin_picker: in %s, %s; %ss kept in memory until a save succeeds\n", dir, why, item);
         }
         fflush(stderr);
     }
-    lastBadSkinsSave = r;
+    *last = r;
 }
+
+void TellNeverSaved(const char *name, const char *item) {
+    char dir[1024];
+    LogDirectory(dir, sizeof dir);
+    fprintf(stderr, "skin_picker: in %s, the %ss never reached '%s'; what it should hold follows, to keep by hand:\n",
+            dir, item, name);
+}
+
+void SaveBadSkins() { TellSave(SaveLogFile(kLogName, bad), &lastBadSkinsSave, kLogName, "pick"); }
 
 bool SaveBadSkinsAtExit() {
     if (lastBadSkinsSave == SAVE_DONE) return true;
     SaveBadSkins();
     if (lastBadSkinsSave == SAVE_DONE) return true;
-    char dir[1024];
-    LogDirectory(dir, sizeof dir);
-    fprintf(stderr, "skin_picker: in %s, the picks never reached '%s'; what it should hold follows, to keep by hand:\n",
-            dir, kLogName);
+    TellNeverSaved(kLogName, "pick");
     WriteLogTo(stderr, bad);
     fflush(stderr);
     return false;

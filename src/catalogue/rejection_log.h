@@ -71,3 +71,12 @@ SaveResult SaveLogFile(const char *path, const unsigned char flags[SKIN_COUNT][V
 // The safe save itself, for any file written whole: `write` puts the content into the new `path.tmp` (false
 // when a write failed), which is then synced and renamed over `path`, as SaveLogFile does for a log.
 SaveResult SaveFileWhole(const char *path, bool (*write)(FILE *f, const void *what), const void *what);
+
+// How a save of one of the picker's own files went, for the user: when `r` differs from `*last`, one line on
+// stderr names the file `name` in the working directory and why it failed (what it holds, each an `item`
+// such as "pick", kept in memory until a save succeeds), or says it was written again. Then `*last` is `r`.
+void TellSave(SaveResult r, SaveResult *last, const char *name, const char *item);
+
+// The line at the end of a run that says the `item`s never reached `name`; the file's whole would-be content
+// follows it on stderr.
+void TellNeverSaved(const char *name, const char *item);

@@ -2,6 +2,7 @@
 // cannot read, which every save keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -192,13 +193,37 @@ TEST_F(NotesFile, AFailedSaveKeepsTheNotesForTheNextOne) {
     LoadNotes();
     std::filesystem::create_directory("bad_skins.notes.txt.tmp");
     SetNote(&notes, 0, 0, "newer");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveNotes(), SAVE_NO_TEMP);
     SetNote(&notes, 5, 1, "added while it failed");
     EXPECT_EQ(SaveNotes(), SAVE_NO_TEMP);
+    EXPECT_EQ(lastNotesSave, SAVE_NO_TEMP);
     EXPECT_EQ(ReadFile(kNotesName), kHeader + "0 0\told\n");
+    // Said once for the reason, not once a save.
+    const std::string failing = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(failing.begin(), failing.end(), '\n'), 1) << failing;
+    EXPECT_NE(failing.find("cannot write 'bad_skins.notes.txt': cannot create 'bad_skins.notes.txt.tmp'"),
+              std::string::npos) << failing;
+    EXPECT_NE(failing.find("; notes kept in memory until a save succeeds\n"), std::string::npos) << failing;
+
+    // At the end of a run that cannot save them, the file as it should be follows one line saying so.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveNotesAtExit());
+    const std::string atExit = testing::internal::GetCapturedStderr();
+    const std::string whole = kHeader + "0 0\tnewer\n5 1\tadded while it failed\n";
+    const size_t said = atExit.find("the notes never reached 'bad_skins.notes.txt'; what it should hold follows");
+    ASSERT_NE(said, std::string::npos) << atExit;
+    EXPECT_EQ(atExit.substr(atExit.find('\n', said) + 1), whole);
 
     std::filesystem::remove("bad_skins.notes.txt.tmp");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(SaveNotes(), SAVE_DONE);
-    EXPECT_EQ(ReadFile(kNotesName), kHeader + "0 0\tnewer\n5 1\tadded while it failed\n");
+    SaveNotes();
+    const std::string again = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile(kNotesName), whole);
+    EXPECT_EQ(std::count(again.begin(), again.end(), '\n'), 1) << again;
+    EXPECT_NE(again.find("'bad_skins.notes.txt' written again: every note is saved\n"), std::string::npos) << again;
+    EXPECT_TRUE(SaveNotesAtExit()) << "nothing left to save";
 }
 
 TEST_F(NotesFile, NotesNeverTouchTheLog) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
 #include "platform/platform.h"
 #include "workdir.h"
@@ -124,6 +125,33 @@ TEST_F(RejectionLog, AReadOnlyLogKeepsItsContentAndAWritableOneItsPermissions) {
               0);
     EXPECT_EQ(ReadFile("bad_skins.txt"), old);
     EXPECT_EQ(ReadFile("bad_skins.txt.tmp"), "<missing>");
+}
+
+TEST_F(RejectionLog, AReadOnlyNotesFileKeepsItsContentAndItsNotesArePrintedAtTheEnd) {
+    // As root, a user without rights makes the saves, since root may write any file.
+    const std::string header = "# notes on skin variants, kept beside the rejection log (auto-generated; one line "
+                               "a note)\n# skin_index variant_index<TAB>note, with \\\\ \\t \\n for a backslash, "
+                               "a tab, a line feed\n";
+    WriteFile(kNotesName, header + "0 0\told\n");
+    ASSERT_EQ(chmod(kNotesName, 0444), 0);
+    ASSERT_EQ(chmod(".", 0777), 0);
+    fflush(stderr);
+    ASSERT_EQ(InChild([] {
+                  if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+                  if (!freopen("stderr.txt", "w", stderr)) _exit(3);
+                  LoadNotes();
+                  SetNote(&notes, 3, 4, "kept by hand");
+                  if (SaveNotes() != SAVE_READ_ONLY || SaveNotes() != SAVE_READ_ONLY) _exit(4);
+                  if (SaveNotesAtExit()) _exit(5);
+              }),
+              0);
+    EXPECT_EQ(ReadFile(kNotesName), header + "0 0\told\n");
+    const std::string said = ReadFile("stderr.txt");
+    EXPECT_EQ(said.find("cannot write 'bad_skins.notes.txt': it is read-only; notes kept in memory"),
+              said.rfind("cannot write")) << "said once:\n" << said;
+    EXPECT_NE(said.find("the notes never reached 'bad_skins.notes.txt'; what it should hold follows, to keep by "
+                        "hand:\n" + header + "0 0\told\n3 4\tkept by hand\n"),
+              std::string::npos) << said;
 }
 
 TEST_F(RejectionLog, WhateverSitsAtTheTemporaryNameIsNeverWrittenThrough) {

@@ -80,4 +80,47 @@ for round in 1 2 3; do
         fail "storm $round: no log written"
     fi
 done
+# 5. A notes file the user may not write, beside a log that can be written (as a user without rights when the
+#    tests run as root): a note's save fails, the title line says the notes cannot be written and stderr says why
+#    once; a save that works again takes the notice away; at the end the notes that never reached the file are
+#    printed whole after one line saying so.
+NOTES_HEADER=$'# notes on skin variants, kept beside the rejection log (auto-generated; one line a note)\n# skin_index variant_index<TAB>note, with \\\\ \\t \\n for a backslash, a tab, a line feed\n'
+note_first() {  # N over the first preview, $1 typed, Enter
+    xdotool mousemove 367 122; sleep 0.3
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+    xdotool key n; sleep 0.3; xdotool type --delay 60 "$1"; sleep 0.2; xdotool key Return; sleep 0.5
+}
+d="$WORK/notes"; mkdir -p "$d"; names >"$d/skin_data.txt"
+printf '%s0 1\told note\n' "$NOTES_HEADER" >"$d/bad_skins.notes.txt"; chmod 444 "$d/bad_skins.notes.txt"
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+    chmod 755 "$WORK"; chmod 777 "$d"
+    start_app "$d" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp
+else
+    start_app "$d"
+fi
+note_first "first"
+IFS=, read -r r g b <<<"$(pixel 1400 9)"
+[ "$r" -gt 120 ] && [ "$g" -lt 60 ] && pass "read-only notes: the title band shows the notice ($r,$g,$b)" \
+    || fail "read-only notes: no notice in the title band ($r,$g,$b)"
+[ "$(grep -c "cannot write 'bad_skins.notes.txt': it is read-only; notes kept in memory" "$d/out.log")" = 1 ] \
+    && pass "read-only notes: said once on stderr" || { fail "read-only notes: not said once"; cat "$d/out.log"; }
+[ "$(cat "$d/bad_skins.notes.txt")" = "${NOTES_HEADER}0 1	old note" ] && pass "read-only notes: the file kept" \
+    || fail "read-only notes: the file changed"
+chmod 666 "$d/bad_skins.notes.txt"
+note_first "+"
+[ "$(pixel 1400 9)" = "14,12,20" ] && pass "read-only notes: the notice gone once a save works" \
+    || fail "read-only notes: the title band at (1400, 9) is $(pixel 1400 9) after a save that works"
+grep -q "'bad_skins.notes.txt' written again: every note is saved" "$d/out.log" \
+    && pass "read-only notes: stderr says the file is written again" || fail "read-only notes: no line for the save"
+chmod 444 "$d/bad_skins.notes.txt"
+note_first "!"
+press_key Escape; wait_app
+[ "$APP_STATUS" = 1 ] && pass "read-only notes: the notes never saved end it with status 1" \
+    || fail "read-only notes: status $APP_STATUS"
+sed -n '/the notes never reached .bad_skins.notes.txt./,$p' "$d/out.log" | tail -n +2 >"$WORK/printed"
+{ printf '%s' "$NOTES_HEADER"; grep -P '^0 0\t.*!$' "$WORK/printed"; printf '0 1\told note\n'; } >"$WORK/want"
+[ "$(wc -l <"$WORK/printed")" = 4 ] && cmp -s "$WORK/printed" "$WORK/want" \
+    && pass "read-only notes: the notes printed at the end: $(sed -n 3p "$WORK/printed")" \
+    || { fail "read-only notes: the notes were not printed"; cat "$d/out.log"; }
+chmod 755 "$d"
 finish

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
 #include "picker/picker.h"
 #include "picker/save_notice.h"
@@ -468,34 +469,55 @@ TEST_F(Picker, ATapBetweenFramesActsOnceInTheNextFrame) {
 }
 
 TEST_F(Picker, AFailedSaveIsShownOverTheTitleUntilASaveSucceeds) {
-    // The temporary file cannot be created where a folder holds its name: the click's save fails.
-    ASSERT_TRUE(std::filesystem::create_directory("bad_skins.txt.tmp"));
-    Frame(367, 122, true);
-    ASSERT_EQ(bad[0][0], 1);
-    const std::vector<Call> failed = Frame(10, 300);
-    const std::vector<Call> notice = Texts(failed, kSaveNoticeText);
-    ASSERT_EQ(notice.size(), 1u);
-    EXPECT_EQ(notice[0].f[1], 10.0f) << "on the title line";
+    struct Case {
+        const char *what;
+        bool log, notesFile;  // which file's save fails
+        const char *text;
+    } cases[] = {
+        {"the log", true, false, kSaveNoticeText},
+        {"the notes file", false, true, kNotesSaveNoticeText},
+        {"both", true, true, kBothSaveNoticeText},
+    };
+    memset(&notes, 0, sizeof notes);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The temporary file cannot be created where a folder holds its name: a click's save fails, or a note's.
+        if (c.log) ASSERT_TRUE(std::filesystem::create_directory("bad_skins.txt.tmp"));
+        if (c.notesFile) ASSERT_TRUE(std::filesystem::create_directory("bad_skins.notes.txt.tmp"));
+        Frame(367, 122, true);
+        ASSERT_TRUE(SetNote(&notes, 2, 3, c.what));
+        SaveNotes();
+        const std::vector<Call> failed = Frame(10, 300);
+        const std::vector<Call> notice = Texts(failed, c.text);
+        ASSERT_EQ(notice.size(), 1u);
+        EXPECT_EQ(notice[0].f[1], 10.0f) << "on the title line";
 
-    // The notice is its strip and its text, over the title and counter, and nothing else in the frame changes.
-    lastBadSkinsSave = SAVE_DONE;
-    const std::vector<Call> plain = Frame(10, 300);
-    lastBadSkinsSave = SAVE_NO_TEMP;
-    ASSERT_EQ(failed.size(), plain.size() + 2);
-    size_t at = 0;
-    while (at < plain.size() && SameRecording({failed[at]}, {plain[at]})) at++;
-    EXPECT_EQ(failed[at].op, Op::Rectangle);
-    EXPECT_EQ(failed[at + 1].text, kSaveNoticeText);
-    std::vector<Call> without = failed;
-    without.erase(without.begin() + (long)at, without.begin() + (long)at + 2);
-    EXPECT_TRUE(SameRecording(without, plain));
+        // The notice is its strip and its text, over the title and counter, and nothing else in the frame changes.
+        const SaveResult logSave = lastBadSkinsSave, notesSave = lastNotesSave;
+        lastBadSkinsSave = lastNotesSave = SAVE_DONE;
+        const std::vector<Call> plain = Frame(10, 300);
+        lastBadSkinsSave = logSave, lastNotesSave = notesSave;
+        ASSERT_EQ(failed.size(), plain.size() + 2);
+        size_t at = 0;
+        while (at < plain.size() && SameRecording({failed[at]}, {plain[at]})) at++;
+        EXPECT_EQ(failed[at].op, Op::Rectangle);
+        EXPECT_EQ(failed[at + 1].text, c.text);
+        std::vector<Call> without = failed;
+        without.erase(without.begin() + (long)at, without.begin() + (long)at + 2);
+        EXPECT_TRUE(SameRecording(without, plain));
 
-    // The next save that can write catches up with every pick, and the notice goes.
-    std::filesystem::remove("bad_skins.txt.tmp");
-    Frame(367, 122, true);  // the next preview has moved into the place of the first
-    EXPECT_EQ(lastBadSkinsSave, SAVE_DONE);
-    const std::string log = ReadFile("bad_skins.txt");
-    EXPECT_NE(log.find("\n0 0 "), std::string::npos) << log;
-    EXPECT_NE(log.find("\n0 1 "), std::string::npos) << log;
-    EXPECT_TRUE(Texts(Frame(10, 300), kSaveNoticeText).empty());
+        // The next save of each that can write catches up with every pick and note, and the notice goes.
+        std::filesystem::remove("bad_skins.txt.tmp");
+        std::filesystem::remove("bad_skins.notes.txt.tmp");
+        Frame(367, 122, true);  // the next preview has moved into the place of the one before
+        SaveNotes();
+        EXPECT_EQ(lastBadSkinsSave, SAVE_DONE);
+        EXPECT_EQ(lastNotesSave, SAVE_DONE);
+        unsigned char saved[SKIN_COUNT][VARIANT_SLOTS] = {};
+        ASSERT_EQ(ReadLogFile("bad_skins.txt", saved), OPEN_DONE);
+        EXPECT_EQ(memcmp(saved, bad, sizeof bad), 0);
+        EXPECT_NE(ReadFile(kNotesName).find(std::string("\n2 3\t") + c.what + "\n"), std::string::npos);
+        for (const char *text : {kSaveNoticeText, kNotesSaveNoticeText, kBothSaveNoticeText})
+            EXPECT_TRUE(Texts(Frame(10, 300), text).empty()) << text;
+    }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
 
 class InWorkDir : public ::testing::Test {
@@ -36,6 +37,7 @@ protected:
         memset(skinMeta, 0, sizeof skinMeta);
         memset(varMeta, 0, sizeof varMeta);
         lastBadSkinsSave = SAVE_DONE;
+        lastNotesSave = SAVE_DONE;
     }
     void TearDown() override {
         namespace fs = std::filesystem;
