@@ -224,9 +224,7 @@ void CancelClipJob(ClipJob *job) {
 int WriteClipFile(const ClipRequest &request) {
     if (!MayWritePicture(request.path)) return 1;  // said before any drawing is done
     SetTraceLogLevel(LOG_ERROR);  // our own line says what failed; the names file's warning came before
-    SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    InitWindow(320, 200, "Skin Design Picker — clip");
-    if (!IsWindowReady()) {
+    if (!OpenHiddenWindow("Skin Design Picker — clip")) {
         fprintf(stderr, "skin_picker: could not open a window to draw the clip in (no display?)\n");
         return 1;
     }

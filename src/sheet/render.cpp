@@ -150,3 +150,13 @@ bool RenderPicture(PictureRenderer *r, PaintPictureFn paint, const void *what, T
     }
     return true;
 }
+
+bool OpenHiddenWindow(const char *title) {
+    SetConfigFlags(FLAG_WINDOW_HIDDEN);
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (attempt > 0) WaitTime(0.25);
+        InitWindow(320, 200, title);
+        if (IsWindowReady()) return true;
+    }
+    return false;
+}

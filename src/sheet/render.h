@@ -26,6 +26,10 @@ struct PictureRenderer {
 
 // Makes what a w x h picture at smoothness `smooth` is drawn with, its bands holding at most `bandPixels` pixels at
 // N times the size (0: as many as suit the driver's memory). False after one line on stderr.
+// Opens the hidden window pictures are drawn in, `title` on it; false when none could be had. A display that
+// refuses a window at once (a window closed just before, a loaded X server) is asked again, three times in all.
+bool OpenHiddenWindow(const char *title);
+
 bool OpenPictureRenderer(int w, int h, int smooth, PictureRenderer *r, long bandPixels = 0);
 
 // Draws the picture band by band and hands its finished rows to `take`, top first. False when `take` stopped it.

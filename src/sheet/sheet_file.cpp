@@ -115,9 +115,7 @@ int WriteSheetFile(const char *path, SheetSet set, float t, int radius, int smoo
                    const TallyNotes *notes) {
     if (!MayWritePicture(path)) return 1;  // said before any drawing is done
     SetTraceLogLevel(LOG_ERROR);  // our own line says what failed; the names file's warning came before
-    SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    InitWindow(320, 200, "Skin Design Picker — contact sheet");
-    if (!IsWindowReady()) {
+    if (!OpenHiddenWindow("Skin Design Picker — contact sheet")) {
         fprintf(stderr, "skin_picker: could not open a window to draw the sheet in (no display?)\n");
         return 1;
     }
