@@ -183,7 +183,8 @@ TEST_F(NotesFile, FiftyMegabytesOfJunkAreReadInFixedMemory) {
     EXPECT_GT(got.unreadable, 0);
     ASSERT_EQ(SaveNotes(), SAVE_DONE);
     const std::string saved = ReadBytes(kNotesName);
-    EXPECT_EQ(saved.compare(0, kHeader.size(), kHeader), 0);
+    const std::string header = WithLineEnds(kHeader, TextLineEnd());  // CR LF on Windows
+    EXPECT_EQ(saved.compare(0, header.size(), header), 0);
     EXPECT_GT(saved.size(), 50u << 20);
 }
 
