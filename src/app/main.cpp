@@ -197,6 +197,7 @@ int main(int argc, char **argv) {
     while (!WindowShouldClose()) {
         FollowWindow();
         if (opt.live) LiveStep(ClockTime(&st.clock, GetTime()));
+        StepWindowClip(&st.clip, st.table, GetTime(), (float)ClockTime(&st.clock, GetTime()));
         PickerFrame(&st);
     }
     StopWindowClip();
