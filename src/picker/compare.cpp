@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "draw/wrap.h"
 #include "picker/keys.h"
 #include "picker/note_field.h"
 #include "picker/screen.h"
@@ -200,15 +201,7 @@ static int Wrapped(const char *text, int x, int y, int width, int size, int step
     for (int n = 0; n < lines; n++) {
         while (*p == ' ') p++;
         if (*p == '\0') return n;
-        int fit = 0;  // bytes of p that fit, ending at a word's end
-        while (p[fit] != '\0') {
-            int next = fit;
-            while (p[next] == ' ') next++;
-            while (p[next] != '\0' && p[next] != ' ') next++;
-            snprintf(line, sizeof line, "%.*s", next, p);
-            if (fit > 0 && ViewMeasureText(line, size) > width) break;
-            fit = next;
-        }
+        const int fit = WrapFit(p, width, size, ViewMeasureText, line, sizeof line);
         const char *rest = p + fit;
         while (*rest == ' ') rest++;
         snprintf(line, sizeof line, n == lines - 1 && *rest ? "%.*s..." : "%.*s", fit, p);

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "draw/look.h"
+#include "draw/wrap.h"
 #include "raylib.h"
 
 static int Max(int a, int b) { return a > b ? a : b; }
@@ -66,15 +67,7 @@ static void Wrapped(const char *text, int x, int y, int width, int size, int lin
     for (int n = 0; n < lines; n++) {
         while (*p == ' ') p++;
         if (*p == '\0') return;
-        int fit = 0;  // bytes of p that fit, ending at a word's end
-        while (p[fit] != '\0') {
-            int next = fit;
-            while (p[next] == ' ') next++;
-            while (p[next] != '\0' && p[next] != ' ') next++;
-            snprintf(line, sizeof line, "%.*s", next, p);
-            if (fit > 0 && MeasureText(line, size) > width) break;
-            fit = next;
-        }
+        const int fit = WrapFit(p, width, size, MeasureText, line, sizeof line);
         const char *rest = p + fit;
         while (*rest == ' ') rest++;
         snprintf(line, sizeof line, n == lines - 1 && *rest ? "%.*s..." : "%.*s", fit, p);
