@@ -12,20 +12,9 @@ runs=${2:-3}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-
-# Runs "$@" $runs times; sets t and c to the median wall and processor seconds, m to the largest peak in KiB.
-measure() {
-    local i
-    : >"$out/times"
-    for ((i = 0; i < runs; i++)); do
-        /usr/bin/time -f '%e %U %S %M' -a -o "$out/times" "$@" >/dev/null 2>"$out/err" \
-            || { echo "clips.sh: $* failed: $(cat "$out/err")" >&2; exit 1; }
-    done
-    t=$(awk '{print $1}' "$out/times" | median)
-    c=$(awk '{print $2 + $3}' "$out/times" | median)
-    m=$(awk '$4 > m {m = $4} END {print m}' "$out/times")
-}
+me=clips.sh
+# shellcheck source=bench/measure.sh
+source "$(dirname "$0")/measure.sh"
 
 # One row: what, its target, then the measures of the last run of "$@" and the file it wrote.
 row() {
