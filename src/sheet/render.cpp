@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <chrono>
+#include <thread>
 
 #include "rlgl.h"
 
@@ -151,10 +153,12 @@ bool RenderPicture(PictureRenderer *r, PaintPictureFn paint, const void *what, T
     return true;
 }
 
+// The pause between attempts is the system's own sleep: raylib's WaitTime reads the clock of a library that a refused
+// window left uninitialised (it never moves, so WaitTime would spin for ever when there is no display at all).
 bool OpenHiddenWindow(const char *title) {
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     for (int attempt = 0; attempt < 3; attempt++) {
-        if (attempt > 0) WaitTime(0.25);
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
         InitWindow(320, 200, title);
         if (IsWindowReady()) return true;
     }
