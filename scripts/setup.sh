@@ -168,6 +168,20 @@ build_giflib() {
     cp "$gif_src/gif_lib.h" "$dest/include/"
 }
 
+# The clips' encoders from the sources fetch_clip_sources unpacked, into $3: libwebp with its animation encoder
+# (libwebpmux) and nothing else of it, configured by the command from $4 on (cmake with the target's options), and
+# giflib with compiler $1 and archiver $2.
+build_clip_libraries() {
+    local cc=$1 ar=$2 dest=$3
+    shift 3
+    "$@" -S "$webp_src" -B "$work/webp-build" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+         -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
+         -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_BUILD_LIBWEBPMUX=ON >/dev/null
+    cmake --build "$work/webp-build" -j "$(nproc)" >/dev/null
+    cmake --install "$work/webp-build" >/dev/null
+    build_giflib "$cc" "$ar" "$dest"
+}
+
 # 2. raylib 6.0 for Linux --------------------------------------------------------------------------------------
 build_linux() {
     if [ -f "$prefix/.done" ]; then
@@ -250,13 +264,7 @@ build_windows() {
         say "building libwebp and giflib for Windows into .deps/prefix-win (once, about a minute)"
         rm -rf "$work"
         fetch_clip_sources "$work"
-        cmake -S "$webp_src" -B "$work/webp-build" "${cross[@]}" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
-              -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
-              -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF \
-              -DWEBP_BUILD_LIBWEBPMUX=ON >/dev/null
-        cmake --build "$work/webp-build" -j "$jobs" >/dev/null
-        cmake --install "$work/webp-build" >/dev/null
-        build_giflib x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-ar "$wprefix"
+        build_clip_libraries x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-ar "$wprefix" cmake "${cross[@]}"
         rm -rf "$work"
         touch "$wprefix/.clip-done"
     fi
@@ -299,14 +307,8 @@ build_web() {
         say "building libwebp and giflib for the browser into .deps/prefix-web (once, about a minute)"
         rm -rf "$work"
         fetch_clip_sources "$work"
-        emcmake cmake -S "$webp_src" -B "$work/webp-build" -DCMAKE_BUILD_TYPE=Release \
-              -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF -DWEBP_USE_THREAD=OFF \
-              -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF \
-              -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
-              -DWEBP_BUILD_EXTRAS=OFF -DWEBP_BUILD_LIBWEBPMUX=ON >/dev/null
-        cmake --build "$work/webp-build" -j "$(nproc)" >/dev/null
-        cmake --install "$work/webp-build" >/dev/null
-        build_giflib emcc emar "$wprefix"
+        build_clip_libraries emcc emar "$wprefix" emcmake cmake -DCMAKE_BUILD_TYPE=Release \
+              -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF -DWEBP_USE_THREAD=OFF
         rm -rf "$work"
         touch "$wprefix/.clip-done"
         say "browser libwebp and giflib ready in .deps/prefix-web"
