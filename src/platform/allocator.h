@@ -5,5 +5,7 @@
 // does nothing elsewhere. Called once, first thing in main.
 void SetUpAllocator();
 
-// Large blocks from the heap rather than mapped each time: for making clips. Lasts for the process.
+// Large blocks from the heap rather than mapped each time, and freed memory kept: for making clips. Until
+// GiveLargeBlocksBack, which hands what the clip freed back to the system (the window goes on after a clip).
 void KeepLargeBlocksInTheHeap();
+void GiveLargeBlocksBack();

@@ -120,6 +120,12 @@ static void Encode(ClipJob *job) {
 }
 #endif
 
+// Frees the job, and the memory its frames and encoder freed goes back to the system.
+static void FreeJob(ClipJob *job) {
+    delete job;
+    GiveLargeBlocksBack();
+}
+
 static void Explain(char *why, size_t cap) { snprintf(why, cap, "%s", LastPictureProblem()); }
 
 // Makes a GIF's palette from a few frames spread over the clip.
@@ -149,14 +155,14 @@ ClipJob *StartClipJob(const ClipRequest &request, char *why, size_t cap) {
     const int w = job->picture.width(), h = job->picture.height();
     if (!OpenPictureRenderer(w, h, request.smooth, &job->renderer)) {
         snprintf(why, cap, "could not draw the clip's %d x %d pictures", w, h);
-        delete job;
+        FreeJob(job);
         return nullptr;
     }
     for (std::vector<unsigned char> &s : job->slot) s.assign((size_t)w * h * 3, 0);
     if (!BeginNewFile(request.path, &job->file)) {
         Explain(why, cap);
         ClosePictureRenderer(&job->renderer);
-        delete job;
+        FreeJob(job);
         return nullptr;
     }
     Palette palette = {};
@@ -167,7 +173,7 @@ ClipJob *StartClipJob(const ClipRequest &request, char *why, size_t cap) {
         fprintf(stderr, "skin_picker: %s\n", why);
         EndNewFile(&job->file, false);
         ClosePictureRenderer(&job->renderer);
-        delete job;
+        FreeJob(job);
         return nullptr;
     }
 #ifndef __EMSCRIPTEN__
@@ -219,7 +225,7 @@ ClipProgress ContinueClipJob(ClipJob *job, int frames, bool wait, char *why, siz
     if (!written) WriteFailed(&job->file);
     const bool ok = EndNewFile(&job->file, written);
     if (!ok) Explain(why, cap);
-    delete job;
+    FreeJob(job);
     return ok ? ClipProgress::Written : ClipProgress::Failed;
 }
 
@@ -234,7 +240,7 @@ void CancelClipJob(ClipJob *job) {
     Release(job);
     DropClip(job->encoder);
     EndNewFile(&job->file, false);
-    delete job;
+    FreeJob(job);
 }
 
 int WriteClipFile(const ClipRequest &request) {

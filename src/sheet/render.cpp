@@ -88,28 +88,40 @@ void ClosePictureRenderer(PictureRenderer *r) {
 // Drawing and shrinking
 // ---------------------------------------------------------------------------------------------------------
 
+// One picture row from n source rows: each pixel the rounded mean of its n x n block. N is a constant so that
+// the division is one (a shift for 2 and 4); a row of the sheet at smooth 2 spends most of its time here.
+template <int N>
+static void ShrinkRow(const unsigned char *first, size_t srcStride, int w, unsigned char *out) {
+    constexpr unsigned area = N * N, half = area / 2;
+    for (int x = 0; x < w; x++) {
+        unsigned r = 0, g = 0, b = 0;
+        for (int k = 0; k < N; k++) {
+            const unsigned char *p = first + srcStride * k + (size_t)4 * x * N;
+            for (int i = 0; i < N; i++, p += 4) {
+                r += p[0];
+                g += p[1];
+                b += p[2];
+            }
+        }
+        out[3 * x] = (unsigned char)((r + half) / area);
+        out[3 * x + 1] = (unsigned char)((g + half) / area);
+        out[3 * x + 2] = (unsigned char)((b + half) / area);
+    }
+}
+
 void ShrinkBlocks(const unsigned char *src, int srcW, int n, int w, int rows, unsigned char *dst, int dstStride) {
     const size_t srcStride = (size_t)srcW * 4;
-    const unsigned half = (unsigned)(n * n) / 2, area = (unsigned)(n * n);
     for (int y = 0; y < rows; y++) {
         unsigned char *out = dst + (size_t)dstStride * y;
         // The picture's row y is made of source rows rows*n - 1 - (y*n + k), the source being bottom first.
         const unsigned char *first = src + srcStride * (size_t)((rows - 1 - y) * n);
-        if (n == 1) {
+        switch (n) {
+        case 1:
             for (int x = 0; x < w; x++) memcpy(out + 3 * x, first + 4 * x, 3);
-            continue;
-        }
-        for (int x = 0; x < w; x++) {
-            unsigned sum[3] = {0, 0, 0};
-            for (int k = 0; k < n; k++) {
-                const unsigned char *p = first + srcStride * k + (size_t)4 * x * n;
-                for (int i = 0; i < n; i++, p += 4) {
-                    sum[0] += p[0];
-                    sum[1] += p[1];
-                    sum[2] += p[2];
-                }
-            }
-            for (int c = 0; c < 3; c++) out[3 * x + c] = (unsigned char)((sum[c] + half) / area);
+            break;
+        case 2: ShrinkRow<2>(first, srcStride, w, out); break;
+        case 3: ShrinkRow<3>(first, srcStride, w, out); break;
+        default: ShrinkRow<4>(first, srcStride, w, out); break;
         }
     }
 }

@@ -71,6 +71,31 @@ void PaintLine(const void *what, int, int) {
     }
 }
 
+// Each picture pixel is the rounded mean of its block, the source read bottom row first, its alpha ignored, for
+// every smoothness; a shrink into a wider picture leaves the bytes beside its columns alone.
+TEST(Drawn, ShrinkingTakesTheRoundedMeanOfEachBlock) {
+    const int w = 5, rows = 3, stride = (w + 2) * 3;
+    for (int n = 1; n <= 4; n++) {
+        std::vector<unsigned char> src((size_t)w * n * rows * n * 4);
+        unsigned seed = 7u + (unsigned)n;
+        for (unsigned char &b : src) b = (unsigned char)((seed = seed * 1103515245u + 12345u) >> 16);
+        std::vector<unsigned char> dst((size_t)stride * rows, 0xAB);
+        ShrinkBlocks(src.data(), w * n, n, w, rows, dst.data(), stride);
+        for (int y = 0; y < rows; y++)
+            for (int x = 0; x < w; x++)
+                for (int c = 0; c < 3; c++) {
+                    unsigned sum = 0;
+                    for (int k = 0; k < n; k++)
+                        for (int i = 0; i < n; i++)
+                            sum += src[((size_t)((rows - 1 - y) * n + k) * w * n + (size_t)x * n + i) * 4 + c];
+                    const unsigned want = (sum + (unsigned)(n * n) / 2) / (unsigned)(n * n);
+                    ASSERT_EQ(dst[(size_t)y * stride + x * 3 + c], want) << "n " << n << " at " << x << "," << y;
+                }
+        for (int y = 0; y < rows; y++)
+            for (int b = w * 3; b < stride; b++) ASSERT_EQ(dst[(size_t)y * stride + b], 0xAB) << "n " << n;
+    }
+}
+
 TEST(Drawn, OnePixelLinesKeepTheirWeightWhenSmooth) {
     HiddenWindow window;
     const char *names[] = {"horizontal line", "vertical line", "circle outline", "rectangle outline", "diagonal"};

@@ -482,8 +482,12 @@ TEST_F(Picker, AFailedSaveIsShownOverTheTitleUntilASaveSucceeds) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         // The temporary file cannot be created where a folder holds its name: a click's save fails, or a note's.
-        if (c.log) ASSERT_TRUE(std::filesystem::create_directory("bad_skins.txt.tmp"));
-        if (c.notesFile) ASSERT_TRUE(std::filesystem::create_directory("bad_skins.notes.txt.tmp"));
+        if (c.log) {
+            ASSERT_TRUE(std::filesystem::create_directory("bad_skins.txt.tmp"));
+        }
+        if (c.notesFile) {
+            ASSERT_TRUE(std::filesystem::create_directory("bad_skins.notes.txt.tmp"));
+        }
         Frame(367, 122, true);
         ASSERT_TRUE(SetNote(&notes, 2, 3, c.what));
         SaveNotes();

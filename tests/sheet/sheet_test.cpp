@@ -183,7 +183,8 @@ protected:
             snprintf(skinMeta[s].subtitle, sizeof skinMeta[s].subtitle, "sub%d", s);
             for (int v = 0; v < counts[s]; v++) {
                 table_[s][v] = Marker;
-                snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "L%d.%d", s, v);
+                // s and v are small: the label fits whatever the compiler assumes of them.
+                snprintf(varMeta[s][v].label, sizeof varMeta[s][v].label, "L%d.%d", s % 10, v % 100);
             }
         }
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in a real window: reject and restore by clicks, the log's bytes (CR LF), many
 # saves over one log, a kill in a storm of saves, a second start refused, Escape, nothing written at exit; a
-# team's tally and merge; a contact sheet.
+# team's tally and merge; a contact sheet; clips from the command line and from S in the window.
 # Arguments: skin_picker.exe, the source tree (for the shipped skin_data.txt).
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
@@ -109,10 +109,16 @@ fi
 app_alive && pass "the first picker runs on" || fail "the first picker ended"
 [ "$(md5sum <"$D1/bad_skins.txt")" = "$before" ] && pass "refused start left the log alone" || fail "log changed"
 
-# 4. Escape ends the program with status 0 and writes nothing.
+# 4. Escape ends the program with status 0 and writes nothing. (On a loaded machine Wine can drop a key pressed
+#    while its window is still busy with the refused start's aftermath: the key is pressed once more then.)
 mtime=$(stat -c %Y.%N "$D1/bad_skins.txt")
 press_key Escape
 wait_wine_app
+if [ "$STATUS" = running ]; then
+    echo "note: the window missed Escape, pressing it again"
+    press_key Escape
+    wait_wine_app
+fi
 [ "$STATUS" = "0" ] && pass "Escape ends with status 0" || fail "after Escape: $STATUS"
 [ "$(md5sum <"$D1/bad_skins.txt")" = "$before" ] && [ "$(stat -c %Y.%N "$D1/bad_skins.txt")" = "$mtime" ] \
     && pass "nothing written at exit" || fail "the log changed at exit"
@@ -179,5 +185,39 @@ if [ "$status" = 0 ] && [ "$header" = "8 2" ] && [ "$size" = "1304 1892" ] && [ 
 else
     fail "sheet: status $status, header '$header', size '$size': $(cat "$WORK/out")"
 fi
+
+
+# 9. Clips: a WebP and a GIF of two picked variants from the command line (their kind, frame count and length,
+#    nothing temporary left), then S over a preview in the window, saved into clips/ beside the log.
+C="$WORK/clips"; mkdir -p "$C"; cp "$SRC/skin_data.txt" "$C/"
+(cd "$C" && timeout 180 wine "$EXE" --clip two.webp --only 0:1,2:3 --seconds 0.5 --fps 10 >"$WORK/out" 2>&1); status=$?
+frames=$(identify "$C/two.webp" 2>/dev/null | wc -l)
+[ "$status" = 0 ] && [ "$(head -c 4 "$C/two.webp")" = RIFF ] && [ "$frames" = 5 ] \
+    && pass "WebP clip under Windows: $frames frames" || fail "WebP clip: status $status, $frames frames: $(cat "$WORK/out")"
+(cd "$C" && timeout 180 wine "$EXE" --clip two.gif --only 0:1,2:3 --seconds 0.5 --fps 10 >"$WORK/out" 2>&1); status=$?
+delays=$(identify -format '%T\n' "$C/two.gif" 2>/dev/null | awk '{ s += $1 } END { print s }')
+[ "$status" = 0 ] && [ "$(head -c 6 "$C/two.gif")" = GIF89a ] && [ "$delays" = 50 ] && grep -q NETSCAPE2.0 "$C/two.gif" \
+    && pass "GIF clip under Windows: GIF89a, looping, $delays hundredths" \
+    || fail "GIF clip: status $status, $delays cs: $(cat "$WORK/out")"
+ls "$C" | grep -q '\.tmp$' && fail "a clip's temporary file was left"
+start_wine_app "$C"
+# The pointer comes in from beside the preview, so the window sees it move onto Chronovore Clock; S is pressed again
+# if no clip was begun (a key or a move lost while Wine settles).
+for try in 1 2; do
+    xdotool mousemove 300 122; sleep 0.5; xdotool mousemove 367 122; sleep 1
+    press_key s
+    for _ in $(seq 100); do [ -d "$C/clips" ] && break; sleep 0.1; done
+    [ -d "$C/clips" ] && break
+    echo "note: no clip begun after S (try $try)"
+done
+want="$C/clips/Chronovore-Clock.webp"
+for _ in $(seq 360); do [ -e "$want" ] && break; sleep 0.5; done  # three minutes: Wine on a loaded machine is slow
+frames=$(identify "$want" 2>/dev/null | wc -l)
+[ "$frames" = 90 ] && ! ls "$C/clips" | grep -q '\.tmp$' \
+    && pass "S in the window saved clips/Chronovore-Clock.webp: $frames frames" \
+    || fail "S in the window: $(ls "$C/clips" 2>&1), $frames frames"
+press_key Escape
+wait_wine_app
+[ "$STATUS" = 0 ] || fail "after S, Escape: $STATUS"
 
 finish
