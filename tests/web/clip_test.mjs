@@ -70,7 +70,7 @@ try {
 
   // The clip handed out as download k: RIFF/WEBP, animated, looping, 90 lossless frames lasting 3 s; its first
   // frame as the browser decodes it has the background in its corner, the preview's disc round the drawing at
-  // radius 60 (1.6 r round its centre, 12 + 2.7 r down), and the clock's brass ring (0.62 r to r).
+  // radius 60 (1.6 r round its centre, 12 + 2.7 r down), and the clock's brass head (seen from 0.62 r to r).
   async function checkClip(k, ratio) {
     const at = ` (pixel ratio ${ratio})`;
     const bytes = await page.evaluate(async (k) => Array.from(new Uint8Array(await window.downloads[k].arrayBuffer())), k);
@@ -102,7 +102,8 @@ try {
           first.corner.join());
     check(first.disc.every((c, i) => c > BACKGROUND[i] && c <= BACKGROUND[i] + 9), "the preview's disc is drawn" + at,
           first.disc.join());
-    check(first.brass[0] > 150 && first.brass[0] > first.brass[2] + 60, "the clock's brass ring is drawn" + at,
+    const [r, g, b] = first.brass;  // it pulses between (140, 100, 40) and (200, 150, 60)
+    check(r > b + 60 && g > b + 30 && r > 100, "the clock's brass ring is drawn" + at,
           first.brass.join());
   }
 
