@@ -103,7 +103,7 @@ try {
     check(first.disc.every((c, i) => c > BACKGROUND[i] && c <= BACKGROUND[i] + 9), "the preview's disc is drawn" + at,
           first.disc.join());
     const [r, g, b] = first.brass;  // it pulses between (140, 100, 40) and (200, 150, 60)
-    check(r > b + 60 && g > b + 30 && r > 100, "the clock's brass ring is drawn" + at,
+    check(r > b + 60 && g > b + 30 && r > 100, "the clock's brass head is drawn" + at,
           first.brass.join());
   }
 
