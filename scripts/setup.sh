@@ -304,7 +304,7 @@ build_web() {
     fi
     if [ ! -f "$wprefix/.clip-done" ]; then
         # The page has no threads: libwebp is built without its worker thread (the program asks for none anyway).
-        say "building libwebp and giflib for the browser into .deps/prefix-web (once, about a minute)"
+        say "building libwebp and giflib for the browser into .deps/prefix-web (once, a few minutes)"
         rm -rf "$work"
         fetch_clip_sources "$work"
         build_clip_libraries emcc emar "$wprefix" emcmake cmake -DCMAKE_BUILD_TYPE=Release \
