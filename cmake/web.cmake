@@ -9,8 +9,10 @@ if(NOT EXISTS ${WEB_RAYLIB})
   message(FATAL_ERROR "no raylib for the browser in .deps/prefix-web: run scripts/setup.sh --web")
 endif()
 
-add_executable(skin_picker src/app/main_web.cpp src/picker/latch_window.cpp)
-target_link_libraries(skin_picker PRIVATE picker_window ${WEB_RAYLIB})
+# S's clips are drawn by the page's WebGL as the program's are by its driver (render.cpp, clip_file.cpp).
+add_executable(skin_picker src/app/main_web.cpp src/picker/latch_window.cpp src/sheet/render.cpp
+  src/sheet/clip_file.cpp)
+target_link_libraries(skin_picker PRIVATE picker_app ${WEB_RAYLIB})
 # The page starts the program itself (callMain) once it holds the log's lock and has read the stored picks;
 # the log's directory is kept with IDBFS; the names file is fetched beside the program and put in the root.
 target_link_options(skin_picker PRIVATE -sUSE_GLFW=3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1

@@ -5,7 +5,7 @@
 # zlib and libpng (the sheet's encoder) and, with --test as well, GoogleTest, for 64-bit Windows into
 # .deps/prefix-win.
 # With --web it installs Debian's emscripten (and, with --test as well, Chromium and npm) and builds the same
-# raylib for the browser into .deps/prefix-web.
+# raylib, libwebp and giflib (the clips' encoders) for the browser into .deps/prefix-web.
 # With --live it also installs Ninja, which the live build (make live) uses.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
@@ -168,6 +168,20 @@ build_giflib() {
     cp "$gif_src/gif_lib.h" "$dest/include/"
 }
 
+# The clips' encoders from the sources fetch_clip_sources unpacked, into $3: libwebp with its animation encoder
+# (libwebpmux) and nothing else of it, configured by the command from $4 on (cmake with the target's options), and
+# giflib with compiler $1 and archiver $2.
+build_clip_libraries() {
+    local cc=$1 ar=$2 dest=$3
+    shift 3
+    "$@" -S "$webp_src" -B "$work/webp-build" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+         -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
+         -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_BUILD_LIBWEBPMUX=ON >/dev/null
+    cmake --build "$work/webp-build" -j "$(nproc)" >/dev/null
+    cmake --install "$work/webp-build" >/dev/null
+    build_giflib "$cc" "$ar" "$dest"
+}
+
 # 2. raylib 6.0 for Linux --------------------------------------------------------------------------------------
 build_linux() {
     if [ -f "$prefix/.done" ]; then
@@ -250,13 +264,7 @@ build_windows() {
         say "building libwebp and giflib for Windows into .deps/prefix-win (once, about a minute)"
         rm -rf "$work"
         fetch_clip_sources "$work"
-        cmake -S "$webp_src" -B "$work/webp-build" "${cross[@]}" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
-              -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
-              -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF \
-              -DWEBP_BUILD_LIBWEBPMUX=ON >/dev/null
-        cmake --build "$work/webp-build" -j "$jobs" >/dev/null
-        cmake --install "$work/webp-build" >/dev/null
-        build_giflib x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-ar "$wprefix"
+        build_clip_libraries x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-ar "$wprefix" cmake "${cross[@]}"
         rm -rf "$work"
         touch "$wprefix/.clip-done"
     fi
@@ -275,22 +283,36 @@ build_windows() {
 # 4. raylib 6.0 for the browser ---------------------------------------------------------------------------
 # The same source package, unpatched, for emscripten's GLFW and OpenGL ES 2. Emscripten 3.1.6 ships GLFW 3.2's
 # header, which lacks two calls raylib makes; cmake/web-glfw/ adds them in front of it (see the header there).
+# Then the clips' encoders, libwebp and giflib, from the same source packages as for Windows, into the same prefix;
+# a stage of its own, so that a prefix built before it is extended rather than built again.
 # Debian's emcc loads Debian's node modules, which a node from elsewhere finds only through NODE_PATH.
 build_web() {
     local wprefix="$deps/prefix-web" work="$deps/work-web"
-    [ -f "$wprefix/.done" ] && return 0
-    say "building raylib 6.0 for the browser into .deps/prefix-web (once, about two minutes)"
-    rm -rf "$work" "$wprefix"
-    fetch_sources "$work"
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-    emcmake cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release \
-          -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DPLATFORM=Web \
-          -DGRAPHICS=GRAPHICS_API_OPENGL_ES2 -DCMAKE_C_FLAGS="-I$root/cmake/web-glfw" >/dev/null
-    cmake --build "$work/raylib-build" -j "$(nproc)" >/dev/null
-    cmake --install "$work/raylib-build" >/dev/null
-    rm -rf "$work"
-    touch "$wprefix/.done"
-    say "browser raylib 6.0 ready in .deps/prefix-web"
+    if [ ! -f "$wprefix/.done" ]; then
+        say "building raylib 6.0 for the browser into .deps/prefix-web (once, about two minutes)"
+        rm -rf "$work" "$wprefix"
+        fetch_sources "$work"
+        emcmake cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release \
+              -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DPLATFORM=Web \
+              -DGRAPHICS=GRAPHICS_API_OPENGL_ES2 -DCMAKE_C_FLAGS="-I$root/cmake/web-glfw" >/dev/null
+        cmake --build "$work/raylib-build" -j "$(nproc)" >/dev/null
+        cmake --install "$work/raylib-build" >/dev/null
+        rm -rf "$work"
+        touch "$wprefix/.done"
+        say "browser raylib 6.0 ready in .deps/prefix-web"
+    fi
+    if [ ! -f "$wprefix/.clip-done" ]; then
+        # The page has no threads: libwebp is built without its worker thread (the program asks for none anyway).
+        say "building libwebp and giflib for the browser into .deps/prefix-web (once, a few minutes)"
+        rm -rf "$work"
+        fetch_clip_sources "$work"
+        build_clip_libraries emcc emar "$wprefix" emcmake cmake -DCMAKE_BUILD_TYPE=Release \
+              -DCMAKE_INSTALL_PREFIX="$wprefix" -DBUILD_SHARED_LIBS=OFF -DWEBP_USE_THREAD=OFF
+        rm -rf "$work"
+        touch "$wprefix/.clip-done"
+        say "browser libwebp and giflib ready in .deps/prefix-web"
+    fi
 }
 
 if [ "$want_web" = 1 ]; then

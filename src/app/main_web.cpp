@@ -2,12 +2,13 @@
 // differences. The page (packaging/web/index.html) mounts the log's directory from the browser's storage, takes
 // the lock on it and then calls main; the frame runs from the browser's own frame callback, since a page must hand
 // control back after every frame. No monitor to fit: the canvas takes the room the page gives it, and the view
-// scales the picture into it. No command line, no contact sheets, no quit.
+// scales the picture into it. No command line, no contact sheets, no quit; a clip made with S is downloaded.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "app/window_clip.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
@@ -47,7 +48,7 @@ static void Frame(void *arg) {
     FollowStage();
     FollowWindow();
     PickerState *st = (PickerState *)arg;
-    if (st->clip.asked) ClipAskEnded(&st->clip, false, "clips are saved by the desktop program", GetTime());
+    StepWindowClip(&st->clip, st->table, GetTime(), (float)ClockTime(&st->clock, GetTime()));
     PickerFrame(st);
     framesShown++;
 }
@@ -123,6 +124,10 @@ EMSCRIPTEN_KEEPALIVE void PickerWebHelp() {
 
 // Writes the log as it stands, so that there is one to hand in even before the first pick.
 EMSCRIPTEN_KEEPALIVE void PickerWebSave() { SaveBadSkins(); }
+
+// The counter's line about the last clip asked for with S ("saving clip...", then what became of it): for the
+// page's tests.
+EMSCRIPTEN_KEEPALIVE const char *PickerWebClipStatus() { return st.clip.status; }
 
 // Frames shown since the start, and the scroll position: for the page's timing and its tests.
 EMSCRIPTEN_KEEPALIVE unsigned PickerWebFrames() { return framesShown; }

@@ -7,8 +7,6 @@
 #include "raylib.h"
 #include "sheet/clip_file.h"
 
-static const char *kClipFolder = "clips";
-
 // How long the clips' drawing may take in one window frame: the window stays above 30 frames a second.
 static const double kDrawSeconds = 0.012;
 
@@ -28,8 +26,8 @@ static void AddNamePart(char *name, size_t cap, const char *text) {
     name[n] = '\0';
 }
 
-// clips/<family>-<label>[-<family>-<label>...].webp, with -2, -3... added when that file is there already.
-static bool ChooseClipPath(const ClipAsk &a, char *out, size_t cap) {
+// <folder>/<family>-<label>[-<family>-<label>...].webp, with -2, -3... added when that file is there already.
+static bool ChooseClipPath(const ClipAsk &a, const char *folder, char *out, size_t cap) {
     char name[200] = "";
     for (int m = 0; m < a.count; m++) {
         if (m == 0 || a.skin[m] != a.skin[m - 1]) AddNamePart(name, sizeof name, skinMeta[a.skin[m]].name);
@@ -37,8 +35,8 @@ static bool ChooseClipPath(const ClipAsk &a, char *out, size_t cap) {
     }
     if (name[0] == '\0') snprintf(name, sizeof name, "clip");
     for (int k = 1; k < 10000; k++) {
-        if (k == 1) snprintf(out, cap, "%s/%s.webp", kClipFolder, name);
-        else snprintf(out, cap, "%s/%s-%d.webp", kClipFolder, name, k);
+        if (k == 1) snprintf(out, cap, "%s/%s.webp", folder, name);
+        else snprintf(out, cap, "%s/%s-%d.webp", folder, name, k);
         char tmp[sizeof path + 8];
         snprintf(tmp, sizeof tmp, "%s.tmp", out);
         FILE *f = fopen(out, "rb");
@@ -53,12 +51,15 @@ static bool ChooseClipPath(const ClipAsk &a, char *out, size_t cap) {
 void StepWindowClip(ClipAsk *ask, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], double now, float t) {
     char why[4400] = "";
     if (ask->asked && !job) {
-        if (!PlatformMakeDirectory(kClipFolder)) {
-            ClipAskEnded(ask, false, "cannot make the folder clips/ here", now);
+        const char *folder = PlatformClipFolder();
+        if (!PlatformMakeDirectory(folder)) {
+            snprintf(why, sizeof why, "cannot make the folder %s/ here", folder);
+            ClipAskEnded(ask, false, why, now);
             return;
         }
-        if (!ChooseClipPath(*ask, path, sizeof path)) {
-            ClipAskEnded(ask, false, "no free name in clips/", now);
+        if (!ChooseClipPath(*ask, folder, path, sizeof path)) {
+            snprintf(why, sizeof why, "no free name in %s/", folder);
+            ClipAskEnded(ask, false, why, now);
             return;
         }
         ClipRequest q = {};
@@ -93,7 +94,8 @@ void StepWindowClip(ClipAsk *ask, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLO
     } while (progress == ClipProgress::Working && ClipFramesDrawn(job) > drawn && GetTime() < until);
     if (progress == ClipProgress::Working) return;
     job = nullptr;
-    ClipAskEnded(ask, progress == ClipProgress::Written, progress == ClipProgress::Written ? path : why, now);
+    const bool ok = progress == ClipProgress::Written && PlatformHandOverFile(path, why, sizeof why);
+    ClipAskEnded(ask, ok, why, now);
 }
 
 void StopWindowClip() {

@@ -1,5 +1,6 @@
 // Clips asked for in the window with S: made between the window's frames, a few frames drawn each time while a
-// second thread encodes, so the window keeps animating. Saved as lossless WebP into clips/ beside the log.
+// second thread encodes (in a browser page, between them), so the window keeps animating. Saved as lossless WebP
+// into clips/ beside the log, or handed out as a download by a page.
 #pragma once
 
 #include "catalogue/catalogue.h"

@@ -25,6 +25,8 @@ const char *HelpRow(int row, char *keys, int size) {
     for (int k = i + 1; k < bindingCount && !bindings[k].help && used < size; k++)
         used += snprintf(keys + used, size - used, " or %s", bindings[k].input);
     if (bindings[i].action == Action::Close && !PlatformHasQuit()) return "Close the panel or view; a page has no quit";
+    if (bindings[i].action == Action::SaveClip && !PlatformHasQuit())  // a page hands its clips out
+        return "Save a moving clip (pointed or compared) as a download";
     return bindings[i].help;
 }
 

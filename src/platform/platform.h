@@ -1,7 +1,8 @@
 // The few file operations that differ between operating systems: what the log's save and its hold need.
 // One function per operation, each implemented once per system (platform_posix.cpp, platform_windows.cpp, and
 // platform_web.cpp for a browser page; the working directory's two in platform_directory_posix.cpp, which POSIX
-// and the page share); nothing outside those files asks which system it runs on.
+// and the page share; the clip's two of the desktop systems in platform_hand_over_desktop.cpp); nothing outside
+// those files asks which system it runs on.
 //
 // Every function reports by its return value alone: no errno, no message, no exception. Paths are relative
 // to the working directory or absolute, as the caller gives them.
@@ -149,3 +150,17 @@ bool PlatformFullPath(const char *path, char *buf, size_t cap);
 // reach the console it was started from where the system gave it none (a Windows program started from a
 // command prompt without redirection). Does nothing where they are already connected.
 void PlatformUseParentConsole();
+
+// ---------------------------------------------------------------------------------------------------------
+// Handing a clip made in the window to the user
+// ---------------------------------------------------------------------------------------------------------
+
+// The folder clips made in the window are written into: "clips" beside the log, where they stay; in a browser page
+// a folder of its memory outside the stored directory, where a clip stays only until it is handed over.
+const char *PlatformClipFolder();
+
+// Hands the finished file at `path` to the user and writes what became of it into `said` (at most cap - 1 bytes,
+// terminated). On a desktop it stays where it is and `said` is its path; a page offers it as a download under its
+// own name and removes it ("downloaded as NAME"). False, with the reason in `said` and nothing left behind, when
+// it could not be handed over.
+bool PlatformHandOverFile(const char *path, char *said, size_t cap);

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <emscripten.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,3 +89,24 @@ HoldResult PlatformHoldFile(const char *, long *holder) {
 // ---------------------------------------------------------------------------------------------------------
 
 FILE *PlatformCreateNewBinaryFile(const char *path) { return fopen(path, "wbx"); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Handing a clip to the user: a download (Module.pickerOffer in packaging/web/index.html)
+// ---------------------------------------------------------------------------------------------------------
+
+// Outside the stored directory, so a clip is never put into the browser's storage.
+const char *PlatformClipFolder() { return "/tmp"; }
+
+bool PlatformHandOverFile(const char *path, char *said, size_t cap) {
+    const char *slash = strrchr(path, '/');
+    const char *name = slash ? slash + 1 : path;
+    const bool offered = EM_ASM_INT({
+        if (!Module.pickerOffer) return 0;
+        Module.pickerOffer(FS.readFile(UTF8ToString($0)), UTF8ToString($1));
+        return 1;
+    }, path, name);
+    PlatformRemoveFile(path);
+    if (offered) snprintf(said, cap, "downloaded as %s", name);
+    else snprintf(said, cap, "this page cannot hand out files");
+    return offered;
+}

@@ -80,7 +80,8 @@ static void DrawFrame(PictureRenderer *r, ClipPicture *p, int k, unsigned char *
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The job: frames drawn here, encoded on a thread of their own
+// The job: frames drawn here, encoded on a thread of their own (in a browser page, which has no threads, each
+// frame is encoded as soon as it is drawn)
 // ---------------------------------------------------------------------------------------------------------
 
 struct ClipJob {
@@ -101,6 +102,7 @@ struct ClipJob {
     std::thread thread;
 };
 
+#ifndef __EMSCRIPTEN__
 static void Encode(ClipJob *job) {
     const int frames = job->frames;  // set before the thread starts
     for (int k = 0; k < frames; k++) {
@@ -116,6 +118,7 @@ static void Encode(ClipJob *job) {
         job->changed.notify_all();
     }
 }
+#endif
 
 // Frees the job, and the memory its frames and encoder freed goes back to the system.
 static void FreeJob(ClipJob *job) {
@@ -173,7 +176,9 @@ ClipJob *StartClipJob(const ClipRequest &request, char *why, size_t cap) {
         FreeJob(job);
         return nullptr;
     }
+#ifndef __EMSCRIPTEN__
     job->thread = std::thread(Encode, job);
+#endif
     return job;
 }
 
@@ -181,6 +186,20 @@ ClipJob *StartClipJob(const ClipRequest &request, char *why, size_t cap) {
 static void Release(ClipJob *job) {
     if (job->thread.joinable()) job->thread.join();
     ClosePictureRenderer(&job->renderer);
+}
+
+// Hands the frame just drawn to the encoder: to its thread, or in a page to the encoder itself, here and now.
+static void HandOver(ClipJob *job) {
+#ifdef __EMSCRIPTEN__
+    job->failed = job->failed || !AddClipFrame(job->encoder, job->slot[job->drawn % kSlots].data());
+    job->drawn++;
+    job->encoded++;
+#else
+    std::lock_guard<std::mutex> hold(job->lock);
+    job->drawn++;
+    job->queued++;
+    job->changed.notify_all();
+#endif
 }
 
 ClipProgress ContinueClipJob(ClipJob *job, int frames, bool wait, char *why, size_t cap) {
@@ -193,10 +212,7 @@ ClipProgress ContinueClipJob(ClipJob *job, int frames, bool wait, char *why, siz
             job->changed.wait(hold, room);
         }
         DrawFrame(&job->renderer, &job->picture, job->drawn, job->slot[job->drawn % kSlots].data());
-        std::lock_guard<std::mutex> hold(job->lock);
-        job->drawn++;
-        job->queued++;
-        job->changed.notify_all();
+        HandOver(job);
     }
     if (job->drawn < job->frames) return ClipProgress::Working;
     {

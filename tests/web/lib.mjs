@@ -49,7 +49,7 @@ export async function start(dist) {
 }
 
 // A tab of the page whose canvas keeps its picture between frames (so pixels can be read back), which keeps
-// every download's bytes and notes whether each key press reached the browser.
+// every download's bytes and name and notes whether each key press reached the browser.
 export async function openPage(browser, url, width = 1500, height = 860 + BAR) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
@@ -59,8 +59,14 @@ export async function openPage(browser, url, width = 1500, height = 860 + BAR) {
       return getContext.call(this, type, Object.assign({}, attrs, { preserveDrawingBuffer: true }));
     };
     window.downloads = [];
+    window.downloadNames = [];
     const createObjectURL = URL.createObjectURL;
     URL.createObjectURL = (blob) => { window.downloads.push(blob); return createObjectURL(blob); };
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (this.download) window.downloadNames.push(this.download);
+      return click.call(this);
+    };
     window.defaultsPrevented = [];
     window.addEventListener("keydown", (e) => window.defaultsPrevented.push(`${e.code}:${e.defaultPrevented}`));
   });
@@ -90,3 +96,12 @@ export async function framesPerSecond(page, seconds) {
   const b = await count();
   return ((b[0] - a[0]) * 1000) / (b[1] - a[1]);
 }
+
+// A canvas region's pixels, for telling whether it changed.
+export const region = (page, x, y, w, h) => page.evaluate((x, y, w, h) => {
+  const c = document.createElement("canvas");
+  c.width = w; c.height = h;
+  const g = c.getContext("2d");
+  g.drawImage(document.getElementById("canvas"), x, y, w, h, 0, 0, w, h);
+  return Array.from(g.getImageData(0, 0, w, h).data).join(",");
+}, x, y, w, h);

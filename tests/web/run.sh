@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The page's tests: puppeteer-core as pinned by package-lock.json (it fetches no browser; Debian's Chromium runs
-# the page), then the checks against dist/web, which make web builds.
+# the page), then the checks against dist/web, which make web builds: the page's own, then S's clip.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -17,3 +17,4 @@ version=$(sed -nE 's/^project\(.* VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.tx
 cmake -DCHECK="$root/dist/web/THIRD_PARTY_NOTICES.txt" "${notices[@]}"
 cmake -DZIP="$root/dist/skin_picker-$version-web.zip" "${notices[@]}"
 node page_test.mjs "$root/dist/web"
+node clip_test.mjs "$root/dist/web"
