@@ -37,13 +37,11 @@ static bool ChooseClipPath(const ClipAsk &a, const char *folder, char *out, size
     for (int k = 1; k < 10000; k++) {
         if (k == 1) snprintf(out, cap, "%s/%s.webp", folder, name);
         else snprintf(out, cap, "%s/%s-%d.webp", folder, name, k);
+        // Free when nothing of any kind has the name or its temporary one: asked without opening anything, so a
+        // FIFO or an unreadable file in clips/ neither hangs the window nor passes for free.
         char tmp[sizeof path + 8];
         snprintf(tmp, sizeof tmp, "%s.tmp", out);
-        FILE *f = fopen(out, "rb");
-        FILE *g = fopen(tmp, "rb");
-        if (f) fclose(f);
-        if (g) fclose(g);
-        if (!f && !g) return true;
+        if (PlatformPathKind(out) == PATH_NONE && PlatformPathKind(tmp) == PATH_NONE) return true;
     }
     return false;
 }

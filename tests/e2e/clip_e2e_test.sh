@@ -77,6 +77,7 @@ key() {
 W="$WORK/window"; mkdir -p "$W/clips"
 cp "$SRC/skin_data.txt" "$W/"
 printf 'taken' >"$W/clips/Chronovore-Clock-Cartographer-Gauge.webp"  # never written over: a number is added
+mkfifo "$W/clips/Chronovore-Clock-Cartographer-Gauge.webp.tmp"  # a name in use, looked at without opening it
 start_app "$W"
 for at in "367 122" "682 408"; do
     set -- $at
@@ -97,7 +98,8 @@ want="$W/clips/Chronovore-Clock-Cartographer-Gauge-2.webp"
 for _ in $(seq 360); do [ -e "$want" ] && break; sleep 0.5; done  # three minutes: a loaded machine draws few frames a second
 frames=$(identify "$want" 2>/dev/null | wc -l)
 if [ -e "$want" ] && [ "$(cat "$W/clips/Chronovore-Clock-Cartographer-Gauge.webp")" = taken ] \
-    && [ "$frames" -ge 2 ] && ! ls "$W/clips" | grep -q '\.tmp$'; then
+    && [ "$frames" -ge 2 ] && ! ls "$W/clips" | grep -v -x 'Chronovore-Clock-Cartographer-Gauge.webp.tmp' | grep -q '\.tmp$' \
+    && [ -p "$W/clips/Chronovore-Clock-Cartographer-Gauge.webp.tmp" ]; then
     pass "S saved $(basename "$want"): $frames frames, the file in the way kept"
 else
     fail "S: $(ls "$W/clips"), $frames frames; $(tail -n 3 "$W/out.log")"
