@@ -6,6 +6,7 @@
 #include "app/team.h"
 #include "app/window_clip.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
 #include "live/live.h"
 #include "picker/idle.h"
@@ -13,7 +14,6 @@
 #include "picker/latches.h"
 #include "picker/view.h"
 #include "platform/allocator.h"
-#include "catalogue/notes.h"
 #include "platform/platform.h"
 #include "sheet/clip_file.h"
 #include "sheet/sheet.h"
@@ -196,8 +196,9 @@ int main(int argc, char **argv) {
     }
     while (!WindowShouldClose()) {
         FollowWindow();
-        if (opt.live) LiveStep(ClockTime(&st.clock, GetTime()));
-        StepWindowClip(&st.clip, st.table, GetTime(), (float)ClockTime(&st.clock, GetTime()));
+        const double now = GetTime(), moment = ClockTime(&st.clock, now);  // the drawings' moment
+        if (opt.live) LiveStep(moment);
+        StepWindowClip(&st.clip, st.table, now, (float)moment);
         PickerFrame(&st);
     }
     StopWindowClip();

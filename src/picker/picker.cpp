@@ -242,7 +242,10 @@ static void PaintTooltip(const PickerState *st) {
     static char note[NOTE_MAX + 4];
     const bool noted = NoteCaption(st->hoverSkin, st->hoverSlot, 13, 900, note, sizeof note);
     int w = ViewMeasureText(st->hoverText, 13);
-    if (noted && ViewMeasureText(note, 13) > w) w = ViewMeasureText(note, 13);
+    if (noted) {
+        const int nw = ViewMeasureText(note, 13);
+        if (nw > w) w = nw;
+    }
     const int h = noted ? 40 : 22;
     int x = (int)st->hoverAnchor.x - w / 2 - 8;
     if (x < 4) x = 4;
