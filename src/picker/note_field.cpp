@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "draw/look.h"
+#include "draw/wrap.h"
 #include "picker/screen.h"
 #include "picker/view.h"
 
@@ -181,16 +182,7 @@ bool NoteCaption(int skin, int slot, int size, int maxWidth, char *out, size_t c
     out[0] = '\0';
     if (!HasNote(notes, skin, slot)) return false;
     OneLine(notes.text[skin][slot], out, cap);
-    if (ViewMeasureText(out, size) <= maxWidth) return true;
-    size_t n = strlen(out);
-    while (n > 0) {  // shorter by whole characters until it fits with "..."
-        do n--;
-        while (n > 0 && ((unsigned char)out[n] & 0xC0) == 0x80);
-        if (n + 4 > cap) continue;
-        memcpy(out + n, "...", 4);
-        if (ViewMeasureText(out, size) <= maxWidth) return true;
-    }
-    snprintf(out, cap, "...");
+    FitWithEllipsis(out, cap, maxWidth, size, ViewMeasureText);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "draw/look.h"
+#include "draw/wrap.h"
 #include "raylib.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -233,16 +234,12 @@ static void PaintNotesList(const SheetLayout &L, const SkinDrawFn table[SKIN_COU
             int n = snprintf(line, sizeof line, "%s %s:  %s", skinMeta[s].name, varMeta[s][v].label, joined);
             const int most = (L.width - 2 * L.margin) / 2;  // no glyph and its spacing is narrower than 2 pixels
             if (n >= (int)sizeof line) n = (int)sizeof line - 1;
-            if (n > most + 3) {
+            if (n > most + 3) {  // far too long to fit: cut near its room first, then measured
                 n = most;
                 while (n > 0 && ((unsigned char)line[n] & 0xC0) == 0x80) n--;
                 memcpy(line + n, "...", 4);
             }
-            while (n > 3 && MeasureText(line, L.labelSize) > L.width - 2 * L.margin) {  // shorter by whole characters
-                do n--;
-                while (n > 0 && ((unsigned char)line[n] & 0xC0) == 0x80);
-                memcpy(line + n, "...", 4);
-            }
+            FitWithEllipsis(line, sizeof line, L.width - 2 * L.margin, L.labelSize, MeasureText);
             DrawText(line, L.margin, y, L.labelSize, kNoteText);
             y += NoteLineH(L);
         }
