@@ -33,8 +33,8 @@ FocusItem FocusItemAt(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIAN
             }
             it.skin = s;
             it.slot = L.list[s][index];
-            it.cx = 367 + 315 * (index % 4);
-            it.cy = L.top[s] + 66 + 100 * (index / 4);
+            it.cx = PreviewX(index);
+            it.cy = PreviewY(L.top[s], index);
             it.half = 48;
             it.top = it.cy - it.half - RING_GAP - RING_WIDTH;
             it.bottom = it.cy + 52 + 12;  // the label under the disc
@@ -50,7 +50,7 @@ FocusItem FocusItemAt(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIAN
                 it.skin = s;
                 it.slot = v;
                 it.cx = ChipColumnX(d % 8);
-                it.cy = L.top[SKIN_COUNT] + 60 + 70 * (d / 8);
+                it.cy = ChipY(L.top[SKIN_COUNT], d);
                 it.half = 32;
                 it.top = it.cy - it.half - RING_GAP - RING_WIDTH;
                 it.bottom = it.cy + 34 + 11;  // the label under the disc

@@ -167,8 +167,8 @@ static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
 
     for (int k = 0; k < L.count[s]; k++) {
         const int v = L.list[s][k];
-        const int cx = 367 + 315 * (k % 4);
-        const int cy = sy + 66 + 100 * (k / 4);
+        const int cx = PreviewX(k);
+        const int cy = PreviewY(sy, k);
         const bool hovered = Hovered(fr, cx, cy, 48);
         const Color disc = hovered ? Color{255, 80, 80, 20} : Color{255, 255, 255, 7};
         DrawCircleV({(float)cx, (float)cy}, 48, disc);
@@ -203,7 +203,7 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
         for (int v = 0; v < VARIANT_SLOTS; v++) {
             if (!fr.st->table[s][v] || !bad[s][v]) continue;
             const int cx = ChipColumnX(d % 8);
-            const int cy = ry + 60 + 70 * (d / 8);
+            const int cy = ChipY(ry, d);
             const bool hovered = Hovered(fr, cx, cy, 32);
             const Color disc = hovered ? Color{120, 255, 120, 25} : Color{255, 255, 255, 6};
             DrawCircleV({(float)cx, (float)cy}, 32, disc);

@@ -40,6 +40,12 @@ int DrawingRadii(float *out, int cap);
 // Screen x of chip column 0-7.
 inline int ChipColumnX(int column) { return 367 + CHIP_SPACING * column; }
 
+// The centre of the k-th preview of a family's section whose top is at `top`, four to a row, and of the d-th chip
+// of the REJECTED section whose top is at `top`, eight to a row.
+inline int PreviewX(int k) { return 367 + 315 * (k % 4); }
+inline int PreviewY(int top, int k) { return top + 66 + 100 * (k / 4); }
+inline int ChipY(int top, int d) { return top + 60 + 70 * (d / 8); }
+
 // What the frame loop keeps from one frame to the next.
 struct PickerState {
     int scrollY;
