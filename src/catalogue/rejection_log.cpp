@@ -5,7 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
 #include "catalogue/safe_save.h"
-#include "catalogue/text_start.h"
+#include "catalogue/text_file.h"
 #include "platform/platform.h"
 
 const char kLogName[] = "bad_skins.txt";
@@ -35,12 +35,8 @@ static bool LogEntry(const char *line, int *skin, int *slot) {
 
 OpenResult ReadLogFile(const char *path, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
     OpenResult result = OPEN_DONE;
-    FILE *f = PlatformOpenForReading(path, &result);
+    FILE *f = OpenTextFile(path, &result);
     if (!f) return result;
-    if (SkipTextMark(f) == TextStart::Utf16) {
-        fclose(f);
-        return OPEN_UTF16;
-    }
     char line[256];
     while (fgets(line, sizeof line, f)) {
         int skin = 0, slot = 0;
