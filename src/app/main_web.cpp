@@ -106,9 +106,14 @@ EMSCRIPTEN_KEEPALIVE int PickerWebTyping() { return st.note.open; }
 
 // The page has just written a chosen notes file in the notes file's place: its notes replace the current ones,
 // read as at start (the lines it cannot read kept for the next save), and saved in the file's own form. Undo
-// starts afresh, as when a log is opened.
+// starts afresh, as when a log is opened. A file saved as UTF-16 is not read: it is taken away again, so the notes
+// start empty rather than every save being refused, and the page's message line says why.
 EMSCRIPTEN_KEEPALIVE void PickerWebNotesReplaced() {
-    LoadNotes();
+    if (LoadNotes() == OPEN_UTF16) {
+        PlatformRemoveFile(kNotesName);
+        PlatformTellUser("Skin Design Picker",
+                         "skin_picker: that notes file is saved as UTF-16: save it as UTF-8 and open it again");
+    }
     SaveNotes();
     st.history.count = st.history.done = 0;
 }

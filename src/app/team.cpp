@@ -43,6 +43,39 @@ int ReadTeamLogs(const Options &opt, Tally *T) {
     return 1;
 }
 
+// One line on stderr for a notes file that is there but must not be read or replaced: 1; 0 for OPEN_DONE and
+// OPEN_MISSING.
+static int RefuseNotes(OpenResult r, const char *path) {
+    switch (r) {
+    case OPEN_DONE: case OPEN_MISSING: return 0;
+    case OPEN_NOT_REGULAR:
+        fprintf(stderr, "skin_picker: cannot read the notes '%s': it is not a regular file (a folder, a FIFO or a "
+                        "device)\n", path);
+        break;
+    case OPEN_FAILED:
+        fprintf(stderr, "skin_picker: cannot read the notes '%s' (no permission, or a read error)\n", path);
+        break;
+    case OPEN_UTF16:
+        fprintf(stderr, "skin_picker: the notes '%s' are saved as UTF-16; save them as UTF-8 and run again\n", path);
+        break;
+    }
+    return 1;
+}
+
+int ReadTeamNotes(const Tally &T, TallyNotes *N) {
+    int which = -1;
+    const TallyProblem p = ReadTallyNotes(T, N, &which);
+    if (p == TallyProblem::None) return 0;
+    char path[TALLY_NOTES_PATH_SIZE] = "";
+    if (p == TallyProblem::TooLong || !NotesPathOf(T.path[which], path, sizeof path)) {
+        fprintf(stderr, "skin_picker: cannot read the notes beside '%s': the name is too long\n", T.path[which]);
+        return 1;
+    }
+    return RefuseNotes(p == TallyProblem::NotRegular ? OPEN_NOT_REGULAR : p == TallyProblem::Utf16 ? OPEN_UTF16
+                                                                                                  : OPEN_FAILED,
+                       path);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Texts in rows: each row one line of its columns
 // ---------------------------------------------------------------------------------------------------------
@@ -164,6 +197,12 @@ int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPat
                 who, target);
         return 1;
     }
+    // The notes file beside it is written after the log: one there that must not be read or replaced (a FIFO, a
+    // file that cannot be read) stops the merge before anything is written.
+    char notesPath[TALLY_NOTES_PATH_SIZE];
+    static Notes there;
+    if (NotesPathOf(target, notesPath, sizeof notesPath) && RefuseNotes(ReadNotesFile(notesPath, &there).result, notesPath))
+        return 1;
 
     static unsigned char flags[SKIN_COUNT][VARIANT_SLOTS];
     MergeTally(T, rule, flags);
@@ -212,24 +251,37 @@ void WriteNoteList(FILE *out, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
 // ---------------------------------------------------------------------------------------------------------
 
 int WriteMergedNotes(FILE *out, const Tally &T, const TallyNotes &notes, const char *outPath) {
-    char target[TALLY_PATH_SIZE], path[TALLY_PATH_SIZE + 16];
+    char target[TALLY_PATH_SIZE], path[TALLY_NOTES_PATH_SIZE];
     bool dir = false;
     if (!LogPathOf(outPath, target, sizeof target, &dir) || !NotesPathOf(target, path, sizeof path)) {
         fprintf(stderr, "skin_picker: cannot write the notes beside '%s': the name is too long\n", outPath);
         return 1;
     }
-    FILE *there = fopen(path, "rb");
-    if (there) fclose(there);
-    if (!notes.any && !there) return 0;
+    // What is there now: its notes are the ones the merge replaces, every other line of it is kept.
+    static Notes there;
+    const OpenResult found = ReadNotesFile(path, &there).result;
+    if (RefuseNotes(found, path)) return 1;
+    if (!notes.any && found == OPEN_MISSING) return 0;
 
-    static Notes merged;
+    static Notes merged, check;
     memset(&merged, 0, sizeof merged);
     int noted = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++)
             if (JoinNotes(T, notes, s, v, merged.text[s][v], sizeof merged.text[s][v])) noted++;
-    if (SaveNotesFile(path, merged) != SAVE_DONE) {
-        fprintf(stderr, "skin_picker: cannot write the merged notes to '%s'\n", path);
+    const SaveResult saved = SaveNotesFile(path, merged, there);
+    if (saved != SAVE_DONE) {
+        char why[TALLY_NOTES_PATH_SIZE * 2 + 160];
+        DescribeSaveFailure(saved, path, why, sizeof why);
+        fprintf(stderr, "skin_picker: the merged notes: %s\n", why);
+        return 1;
+    }
+    // Read back as the picker will read it: every joined note must be there as meant.
+    bool same = ReadNotesFile(path, &check).result == OPEN_DONE;
+    for (int s = 0; s < SKIN_COUNT && same; s++)
+        for (int v = 0; v < VARIANT_SLOTS && same; v++) same = strcmp(check.text[s][v], merged.text[s][v]) == 0;
+    if (!same) {
+        fprintf(stderr, "skin_picker: the merged notes in '%s' do not read back as they were written\n", path);
         return 1;
     }
     fprintf(out, "%s: notes on %d variant%s\n", path, noted, noted == 1 ? "" : "s");

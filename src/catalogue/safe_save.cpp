@@ -47,6 +47,10 @@ void DescribeSaveFailure(SaveResult r, const char *path, char *buf, size_t cap) 
         snprintf(buf, cap, "cannot write '%s': it is not a regular file (a folder, a FIFO or a device), which is "
                            "never replaced", path);
         return;
+    case SAVE_NOT_READ:
+        snprintf(buf, cap, "cannot write '%s': it cannot be read (no permission, a read error, or UTF-16), and "
+                           "what it holds would be lost", path);
+        return;
     }
 }
 

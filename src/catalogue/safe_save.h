@@ -13,6 +13,8 @@ enum SaveResult {
     SAVE_WRITE_FAILED,  // writing or syncing the temporary file failed (disk full): removed again
     SAVE_NOT_REPLACED,  // the file could not be replaced: the temporary file removed
     SAVE_NOT_REGULAR,   // a directory, FIFO or device sits at the file's name: never replaced, nothing written
+    SAVE_NOT_READ,      // the file there cannot be read (no permission, a read error, UTF-16), and a save would
+                        // lose the lines of it that it keeps: left as it was
 };
 
 // `write` puts the content into the new `path.tmp` (whatever sat at that name removed first, never written

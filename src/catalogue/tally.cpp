@@ -178,14 +178,25 @@ int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]
 // Notes
 // ---------------------------------------------------------------------------------------------------------
 
-void ReadTallyNotes(const Tally &T, TallyNotes *N) {
+TallyProblem ReadTallyNotes(const Tally &T, TallyNotes *N, int *which) {
     N->any = false;
-    for (int i = 0; i < TALLY_MAX_LOGS; i++) {
-        char path[TALLY_PATH_SIZE + 16];
-        memset(&N->log[i], 0, sizeof N->log[i]);
-        if (i >= T.logs || !NotesPathOf(T.path[i], path, sizeof path)) continue;
-        N->any = ReadNotesFile(path, &N->log[i]).notes > 0 || N->any;
+    *which = -1;
+    for (int i = 0; i < TALLY_MAX_LOGS; i++) memset(&N->log[i], 0, sizeof N->log[i]);
+    for (int i = 0; i < T.logs; i++) {
+        char path[TALLY_NOTES_PATH_SIZE];
+        *which = i;
+        if (!NotesPathOf(T.path[i], path, sizeof path)) return TallyProblem::TooLong;
+        const NotesRead got = ReadNotesFile(path, &N->log[i]);
+        switch (got.result) {
+        case OPEN_DONE: case OPEN_MISSING: break;
+        case OPEN_NOT_REGULAR: return TallyProblem::NotRegular;
+        case OPEN_FAILED: return TallyProblem::Unreadable;
+        case OPEN_UTF16: return TallyProblem::Utf16;
+        }
+        N->any = got.notes > 0 || N->any;
     }
+    *which = -1;
+    return TallyProblem::None;
 }
 
 bool NotedByAnyone(const Tally &T, const TallyNotes &N, int s, int v) {

@@ -10,6 +10,7 @@
 constexpr int TALLY_MAX_LOGS = 32;       // logs in one tally
 constexpr int REVIEWER_NAME_SIZE = 64;   // a reviewer's name, at most 63 bytes and a zero
 constexpr int TALLY_PATH_SIZE = 1024;    // a log's path as given, with bad_skins.txt added for a directory
+constexpr int TALLY_NOTES_PATH_SIZE = TALLY_PATH_SIZE + 16;  // the notes file beside such a log
 
 // Which variants a merged log rejects: those rejected by at least one reviewer, by more than half, or by all.
 enum class MergeRule { Any, Majority, All };
@@ -76,8 +77,10 @@ struct TallyNotes {
     bool any;                   // some reviewer noted some variant
 };
 
-// Reads the notes file beside each of T's logs (NotesPathOf) into N, as the picker reads its own.
-void ReadTallyNotes(const Tally &T, TallyNotes *N);
+// Reads the notes file beside each of T's logs (NotesPathOf) into N, as the picker reads its own; a log without
+// one has no notes. Stops at the first notes file that is there but cannot be read (NotRegular, Unreadable,
+// Utf16; TooLong for a name that does not fit): *which is its log's index.
+TallyProblem ReadTallyNotes(const Tally &T, TallyNotes *N, int *which);
 
 // Whether some reviewer noted variant [s][v].
 bool NotedByAnyone(const Tally &T, const TallyNotes &N, int s, int v);

@@ -7,13 +7,17 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/notes.h"
 #include "catalogue/tally.h"
+#include "app/team.h"
 #include "platform/platform.h"
 #include "standin.h"
 #include "workdir.h"
@@ -61,33 +65,36 @@ protected:
     }
 };
 
+// What is put where a file should be, and what each reader and save makes of it.
+struct Kind {
+    const char *what;
+    int (*plant)(const char *path);  // puts it at `path`
+    OpenResult read;                 // reading it as the log or the names file
+    TallyProblem tally;              // reading it as a tally's log
+    SaveResult save;                 // saving a log (the picker's, or a merge's --out) onto it
+};
+const Kind kKinds[] = {
+    {"a FIFO", [](const char *p) { return mkfifo(p, 0644); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
+     SAVE_NOT_REGULAR},
+    {"a link to a FIFO", [](const char *p) { return symlink(gFifo.c_str(), p); }, OPEN_NOT_REGULAR,
+     TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a link to /dev/zero", [](const char *p) { return symlink("/dev/zero", p); }, OPEN_NOT_REGULAR,
+     TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a link to /dev/null", [](const char *p) { return symlink("/dev/null", p); }, OPEN_NOT_REGULAR,
+     TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a socket", PlantSocket, OPEN_NOT_REGULAR, TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a folder", [](const char *p) { return mkdir(p, 0755); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
+     SAVE_NOT_REGULAR},
+    {"a link to a file, as today", [](const char *p) { return symlink(gReal.c_str(), p); }, OPEN_DONE,
+     TallyProblem::None, SAVE_DONE},
+    {"a link to nothing, as today", [](const char *p) { return symlink("nowhere", p); }, OPEN_MISSING,
+     TallyProblem::NoLogInDir, SAVE_DONE},
+};
+
 }  // namespace
 
 TEST_F(HostileFiles, WhatIsNoFileIsRefusedAtOnceAndNeverReplaced) {
-    struct Case {
-        const char *what;
-        int (*plant)(const char *path);  // puts it at `path`
-        OpenResult read;                 // reading it as the log or the names file
-        TallyProblem tally;              // reading it as a tally's log
-        SaveResult save;                 // saving a log (the picker's, or a merge's --out) onto it
-    } cases[] = {
-        {"a FIFO", [](const char *p) { return mkfifo(p, 0644); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
-         SAVE_NOT_REGULAR},
-        {"a link to a FIFO", [](const char *p) { return symlink(gFifo.c_str(), p); }, OPEN_NOT_REGULAR,
-         TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a link to /dev/zero", [](const char *p) { return symlink("/dev/zero", p); }, OPEN_NOT_REGULAR,
-         TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a link to /dev/null", [](const char *p) { return symlink("/dev/null", p); }, OPEN_NOT_REGULAR,
-         TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a socket", PlantSocket, OPEN_NOT_REGULAR, TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a folder", [](const char *p) { return mkdir(p, 0755); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
-         SAVE_NOT_REGULAR},
-        {"a link to a file, as today", [](const char *p) { return symlink(gReal.c_str(), p); }, OPEN_DONE,
-         TallyProblem::None, SAVE_DONE},
-        {"a link to nothing, as today", [](const char *p) { return symlink("nowhere", p); }, OPEN_MISSING,
-         TallyProblem::NoLogInDir, SAVE_DONE},
-    };
-    for (const Case &c : cases) {
+    for (const Kind &c : kKinds) {
         SCOPED_TRACE(c.what);
         for (const char *name : {"bad_skins.txt", "skin_data.txt", "ann/bad_skins.txt", "merged.txt"}) remove(name);
         rmdir("bad_skins.txt"), rmdir("skin_data.txt"), rmdir("ann/bad_skins.txt"), rmdir("merged.txt");
@@ -128,4 +135,144 @@ TEST_F(HostileFiles, WhatIsNoFileIsRefusedAtOnceAndNeverReplaced) {
         }
     }
     EXPECT_EQ(ReadFile("real.txt"), kHeader + "2 6\n") << "a link is replaced by the saved log, as today";
+}
+
+// The notes files (the picker's, a tally's beside each log, a merge's beside --out) are held to the log's rules:
+// what is no file is refused at once and never replaced, nothing is written when a merge's notes file is one.
+TEST_F(HostileFiles, NotesFilesAreHeldToTheLogsRules) {
+    static Tally T;
+    static TallyNotes N;
+    FILE *quiet = fopen("/dev/null", "w");
+    for (const Kind &c : kKinds) {
+        SCOPED_TRACE(c.what);
+        for (const char *name : {"bad_skins.notes.txt", "ann/bad_skins.notes.txt", "merged.notes.txt", "merged.txt"})
+            remove(name), rmdir(name);
+        mkdir("ann", 0755);
+        WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+        WriteFile("bo.txt", kHeader);
+        const bool file = c.read != OPEN_NOT_REGULAR;
+
+        // the picker's
+        ASSERT_EQ(c.plant("bad_skins.notes.txt"), 0);
+        const mode_t type = TypeAt("bad_skins.notes.txt");
+        EXPECT_EQ(LoadNotes(), c.read);
+        SetNote(&notes, 1, 1, "x");
+        testing::internal::CaptureStderr();
+        SaveNotes();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lastNotesSave, c.save);
+        if (!file) {
+            EXPECT_EQ(TypeAt("bad_skins.notes.txt"), type) << "left what it was";
+        }
+        EXPECT_EQ(TypeAt("bad_skins.notes.txt.tmp"), 0u);
+        lastNotesSave = SAVE_DONE;
+
+        // a tally's, beside a reviewer's log
+        ASSERT_EQ(c.plant("ann/bad_skins.notes.txt"), 0);
+        const char *args[] = {"ann", "bo.txt"};
+        int which = -1, other = -1;
+        ASSERT_EQ(ReadTally(args, 2, &T, &which, &other), TallyProblem::None);
+        EXPECT_EQ(ReadTallyNotes(T, &N, &which), file ? TallyProblem::None : TallyProblem::NotRegular);
+        EXPECT_EQ(which, file ? -1 : 0);
+
+        // a merge's, beside --out: refused before the merged log is written
+        ASSERT_EQ(c.plant("merged.notes.txt"), 0);
+        const mode_t outType = TypeAt("merged.notes.txt");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WriteMergedLog(quiet, T, MergeRule::Any, "merged.txt", fns), file ? 0 : 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (!file) {
+            EXPECT_EQ(TypeAt("merged.txt"), 0u) << "nothing written";
+            EXPECT_EQ(TypeAt("merged.notes.txt"), outType) << "left what it was";
+            EXPECT_NE(said.find("merged.notes.txt"), std::string::npos) << said;
+        }
+    }
+    fclose(quiet);
+}
+
+namespace {
+
+const std::string kNotesHeader =
+    "# notes on skin variants, kept beside the rejection log (auto-generated; one line a note)\n"
+    "# skin_index variant_index<TAB>note, with \\\\ \\t \\n for a backslash, a tab, a line feed\n";
+
+// How the notes file of the case being run cannot be read: OPEN_FAILED or OPEN_UTF16.
+OpenResult gUnreadableAs = OPEN_FAILED;
+
+// The bytes at `path`, or "<missing>".
+std::string BytesAt(const char *path) {
+    std::string out;
+    FILE *f = fopen(path, "rb");
+    if (!f) return "<missing>";
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
+// Where a notes file that cannot be read is put, and what is checked there; a bit of the result for each check
+// that failed (run in a child that, as root, becomes a user without rights, since root reads any file).
+int UnreadableNotesEverywhere() {
+    static Tally T;
+    static TallyNotes N;
+    int failed = 0;
+    const std::string there = BytesAt("bad_skins.notes.txt");
+    if (LoadNotes() != gUnreadableAs) failed |= 1;
+    SetNote(&notes, 1, 1, "x");
+    if (SaveNotesFile(kNotesName, notes, notes) != SAVE_NOT_READ) failed |= 2;
+    if (BytesAt("bad_skins.notes.txt") != there) failed |= 4;
+    const char *args[] = {"ann", "bo.txt"};
+    int which = -1, other = -1;
+    if (ReadTally(args, 2, &T, &which, &other) != TallyProblem::None) failed |= 8;
+    const TallyProblem want = gUnreadableAs == OPEN_UTF16 ? TallyProblem::Utf16 : TallyProblem::Unreadable;
+    if (ReadTallyNotes(T, &N, &which) != want || which != 0) failed |= 16;
+    FILE *quiet = fopen("/dev/null", "w");
+    if (WriteMergedLog(quiet, T, MergeRule::Any, "lead", fns) != 1) failed |= 32;
+    if (access("lead/bad_skins.txt", F_OK) == 0) failed |= 64;
+    fclose(quiet);
+    return failed;
+}
+
+}  // namespace
+
+TEST_F(HostileFiles, ANotesFileThatCannotBeReadIsRefusedAndNeverReplaced) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        mode_t mode;
+        OpenResult read;
+    } cases[] = {
+        {"no permission to read it", kNotesHeader + "0 0\tnote\n", 0200, OPEN_FAILED},
+        {"saved as UTF-16", std::string("\xFF\xFE" "0\0 \0" "0\0\t\0x\0\n\0", 14), 0644, OPEN_UTF16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chmod(".", 0777), 0);
+        mkdir("ann", 0777), mkdir("lead", 0777);
+        chmod("ann", 0777), chmod("lead", 0777);
+        WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+        WriteFile("bo.txt", kHeader);
+        for (const char *at : {"bad_skins.notes.txt", "ann/bad_skins.notes.txt", "lead/bad_skins.notes.txt"}) {
+            WriteFile(at, c.bytes);
+            ASSERT_EQ(chmod(at, c.mode), 0);
+        }
+        gUnreadableAs = c.read;
+        fflush(stderr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(255);
+            if (!freopen("/dev/null", "w", stderr)) _exit(254);
+            _exit(UnreadableNotesEverywhere());
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "bits of the checks that failed";
+        for (const char *at : {"bad_skins.notes.txt", "ann/bad_skins.notes.txt", "lead/bad_skins.notes.txt"}) {
+            chmod(at, 0644);
+            EXPECT_EQ(BytesAt(at), c.bytes) << at << " left as it was";
+        }
+        EXPECT_EQ(TypeAt("lead/bad_skins.txt"), 0u) << "no merged log";
+    }
 }
