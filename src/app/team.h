@@ -35,10 +35,13 @@ int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPat
 // 0, or 1 after one line on stderr when it cannot be read, written, or does not read back as written.
 int WriteMergedNotes(FILE *out, const Tally &T, const TallyNotes &notes, const char *outPath);
 
+// Every text these print (names, labels, reviewers, notes, paths) is escaped as EscapeForTerminal does, so each
+// row stays one line of its columns and nothing reaches a terminal raw.
+
 // The variants of `table` that `flags` keeps or rejects, in catalogue order: "skin\tslot\tfamily\tlabel".
 void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                       const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
 
 // The variants of `table` with a note in `notes`, in catalogue order: "skin\tslot\tfamily\tlabel\tnote", the note
-// escaped as the notes file writes it (so a tab in it never starts a column).
+// escaped as the notes file writes it (so a tab in it never starts a column), its other control characters too.
 void WriteNoteList(FILE *out, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], const Notes &notes);

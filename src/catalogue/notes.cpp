@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "catalogue/terminal_text.h"
 #include "catalogue/text_file.h"
 #include "platform/platform.h"
 
@@ -32,32 +33,12 @@ bool NotesPathOf(const char *logPath, char *out, size_t cap) {
 // The text of a note
 // ---------------------------------------------------------------------------------------------------------
 
-// The length of the valid UTF-8 character at s (n bytes left), or 0 when none starts there.
-static size_t Utf8Length(const unsigned char *s, size_t n) {
-    const unsigned c = s[0];
-    size_t len;
-    unsigned min;
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) len = 2, min = 0x80;
-    else if (c >= 0xE0 && c <= 0xEF) len = 3, min = 0x800;
-    else if (c >= 0xF0 && c <= 0xF4) len = 4, min = 0x10000;
-    else return 0;
-    if (len > n) return 0;
-    unsigned cp = c & (0x7F >> len);
-    for (size_t i = 1; i < len; i++) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (s[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
-
 bool IsNoteText(const char *text, size_t len) {
     if (len > NOTE_MAX) return false;
     const unsigned char *s = (const unsigned char *)text;
     for (size_t i = 0; i < len;) {
         if (s[i] == 0 || s[i] == '\r') return false;  // a carriage return would be taken for a line's end
-        const size_t n = Utf8Length(s + i, len - i);
+        const size_t n = Utf8CharLength(s + i, len - i);
         if (n == 0) return false;
         i += n;
     }
@@ -84,7 +65,7 @@ size_t EscapeNote(const char *text, char *out, size_t cap) {
         if (*s == '\\') esc = '\\';
         else if (*s == '\t') esc = 't';
         else if (*s == '\n') esc = 'n';
-        size_t n = esc ? 2 : Utf8Length(s, strlen((const char *)s));
+        size_t n = esc ? 2 : Utf8CharLength(s, strlen((const char *)s));
         if (n == 0) n = 1;  // not a character: passed on as the byte it is
         if (o + n >= cap) break;
         if (esc) out[o] = '\\', out[o + 1] = esc;

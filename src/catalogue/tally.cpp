@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "catalogue/rejection_log.h"
+#include "catalogue/terminal_text.h"
 #include "platform/platform.h"
 #include "platform/text_fit.h"
 
@@ -31,11 +32,15 @@ static size_t LastName(const char *path, size_t end, const char **start) {
     return end - b;
 }
 
-// Copies n bytes of src into name, cut to cap - 1 at a whole character.
+// n bytes of src as a reviewer's name: escaped as every printed text is (a folder's name may hold any bytes but
+// a separator, and the name goes into joined notes and onto terminals), cut to cap - 1 bytes before an escape or a
+// character that does not fit.
 static void CopyName(char *name, size_t cap, const char *src, size_t n) {
-    n = Utf8Fit(src, n, cap - 1);
-    memcpy(name, src, n);
-    name[n] = '\0';
+    char raw[TALLY_PATH_SIZE + 1024];
+    if (n >= sizeof raw) n = sizeof raw - 1;
+    memcpy(raw, src, n);
+    raw[n] = '\0';
+    EscapeForTerminal(raw, name, cap);
 }
 
 bool IsPickerLog(const char *path) {

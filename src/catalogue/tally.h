@@ -46,7 +46,8 @@ TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, in
 bool LogPathOf(const char *arg, char *path, size_t cap, bool *isDir);
 
 // The reviewer a log belongs to: the name of the directory it lies in when it is called bad_skins.txt, else
-// its own name without ".txt". At most cap - 1 bytes.
+// its own name without ".txt", escaped as printed texts are (EscapeForTerminal: valid UTF-8 on one line, whatever
+// bytes the name holds). At most cap - 1 bytes.
 void ReviewerOf(const char *logPath, char *name, size_t cap);
 
 // Whether the file at `path` is called bad_skins.txt, the name a picker keeps its log under (letters compared

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "catalogue/rejection_log.h"
 #include "catalogue/notes.h"
 #include "catalogue/tally.h"
+#include "catalogue/terminal_text.h"
 #include "app/team.h"
 #include "platform/platform.h"
 #include "standin.h"
@@ -275,4 +278,132 @@ TEST_F(HostileFiles, ANotesFileThatCannotBeReadIsRefusedAndNeverReplaced) {
         }
         EXPECT_EQ(TypeAt("lead/bad_skins.txt"), 0u) << "no merged log";
     }
+}
+
+// Reviewers named by folders whose names are no UTF-8 or hold a line break: their notes join the merged notes
+// under names made valid and one line, so the picker reads back every joined note, the other reviewers' too.
+TEST_F(HostileFiles, MergedNotesReadBackWhateverTheReviewersFoldersAreCalled) {
+    struct Case {
+        const char *folder;
+        const char *shown;  // the reviewer's name in the joined note
+    } cases[] = {
+        {"zo\xeb", "zo\\xeb"},
+        {"cy\rfake", "cy\\rfake"},
+        {"bo\x1b[2J", "bo\\x1b[2J"},
+        {"di\xc2\x9b" "1m", "di\\xc2\\x9b1m"},
+        {"\xe2\x80\x94" "dash", "\xe2\x80\x94" "dash"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown);
+        static Tally T;
+        static TallyNotes N;
+        static Notes back;
+        mkdir("ann", 0755);
+        ASSERT_EQ(mkdir(c.folder, 0755), 0);
+        WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+        WriteFile("ann/bad_skins.notes.txt", kNotesHeader + "2 6\tann's note\n");
+        WriteFile((std::string(c.folder) + "/bad_skins.txt").c_str(), kHeader + "2 6\n");
+        WriteFile((std::string(c.folder) + "/bad_skins.notes.txt").c_str(), kNotesHeader + "2 6\ttheirs\n");
+        const char *args[] = {"ann", c.folder};
+        int which = -1, other = -1;
+        ASSERT_EQ(ReadTally(args, 2, &T, &which, &other), TallyProblem::None);
+        ASSERT_EQ(ReadTallyNotes(T, &N, &which), TallyProblem::None);
+        FILE *quiet = fopen("/dev/null", "w");
+        EXPECT_EQ(WriteMergedNotes(quiet, T, N, "merged.txt"), 0);
+        fclose(quiet);
+        EXPECT_EQ(ReadNotesFile("merged.notes.txt", &back).notes, 1);
+        EXPECT_EQ(std::string(back.text[2][6]), std::string("ann: ann's note | ") + c.shown + ": theirs");
+        std::filesystem::remove_all(c.folder);
+        remove("merged.notes.txt");
+    }
+}
+
+namespace {
+
+// Whether `text` is what a terminal may be given: valid UTF-8, no control character but a line feed at each
+// line's end and `tabs` tabs in each line, no DEL, no C1.
+::testing::AssertionResult SafeForTerminal(const std::string &text, int tabs) {
+    size_t lineStart = 0;
+    int tabsSeen = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = (unsigned char)text[i];
+        const size_t n = Utf8CharLength((const unsigned char *)text.data() + i, text.size() - i);
+        if (n == 0) return ::testing::AssertionFailure() << "a byte that is no UTF-8 at " << i << ":\n" << text;
+        if (c == '\n') {
+            if (tabsSeen != tabs)
+                return ::testing::AssertionFailure()
+                       << tabsSeen << " tabs in: " << text.substr(lineStart, i - lineStart);
+            tabsSeen = 0;
+            lineStart = i + 1;
+        } else if (c == '\t') {
+            tabsSeen++;
+        } else if (c < 0x20 || c == 0x7f || (n == 2 && c == 0xc2 && (unsigned char)text[i + 1] < 0xa0)) {
+            return ::testing::AssertionFailure() << "a control character at " << i << ":\n" << text;
+        }
+        i += n;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What a FILE receives from `write`.
+template <typename F> std::string PrintedBy(F write) {
+    FILE *f = tmpfile();
+    write(f);
+    std::string out;
+    rewind(f);
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
+}  // namespace
+
+// Control characters in names, labels, reviewers' folders and notes (ESC, BEL, VT, FF, CR, DEL, a C1 CSI, bytes
+// that are no UTF-8) are printed escaped by every mode; the tabs that separate --list's columns stay the only
+// tabs, and each variant stays one line.
+TEST_F(HostileFiles, NothingRawReachesATerminal) {
+    static const char kHostile[] = "a\x1b[2J\x07\x0b\x0c\r\x7f\xc2\x9b" "1m\xff\tz\n";
+    static Tally T;
+    static TallyNotes N;
+    snprintf(skinMeta[2].name, sizeof skinMeta[2].name, "Mi%s", kHostile);
+    snprintf(varMeta[2][6].label, sizeof varMeta[2][6].label, "R\x1b[m\t");
+    memset(bad, 0, sizeof bad);
+    bad[2][6] = 1;
+    ASSERT_EQ(mkdir("bo\x1b[2J\x07", 0755), 0);
+    mkdir("ann", 0755);
+    WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+    WriteFile("ann/bad_skins.notes.txt", kNotesHeader + "2 6\tnote \x1b]0;title\x07 \x0b\x0c\x7f\xc2\x9b" "2J\n");
+    WriteFile("bo\x1b[2J\x07/bad_skins.txt", kHeader + "2 6\n");
+    WriteFile("bo\x1b[2J\x07/bad_skins.notes.txt", kNotesHeader + "0 0\tnoted \x1b[31m\n");
+    const char *args[] = {"ann", "bo\x1b[2J\x07"};
+    int which = -1, other = -1;
+    ASSERT_EQ(ReadTally(args, 2, &T, &which, &other), TallyProblem::None);
+    ASSERT_EQ(ReadTallyNotes(T, &N, &which), TallyProblem::None);
+    ASSERT_STREQ(N.log[0].text[2][6], "note \x1b]0;title\x07 \x0b\x0c\x7f\xc2\x9b" "2J") << "a note as it was";
+    static Notes n;
+    memcpy(&n, &N.log[0], sizeof n);
+    mkdir("out\x1b[2J", 0755);
+
+    struct Mode {
+        const char *what;
+        std::string printed;
+        int tabs;   // the column separators in each line
+        int lines;
+    } modes[] = {
+        {"--tally", PrintedBy([](FILE *f) { WriteTallyTable(f, T, fns, &N); }), 0, 4},
+        {"--list rejected", PrintedBy([](FILE *f) { WriteVariantList(f, SheetSet::Rejected, fns, bad); }), 3, 1},
+        {"--list notes", PrintedBy([](FILE *f) { WriteNoteList(f, fns, n); }), 4, 1},
+        {"--merge", PrintedBy([](FILE *f) {
+             WriteMergedLog(f, T, MergeRule::Any, "out\x1b[2J", fns);
+             WriteMergedNotes(f, T, N, "out\x1b[2J");
+         }), 0, 2},
+    };
+    for (const Mode &m : modes) {
+        EXPECT_TRUE(SafeForTerminal(m.printed, m.tabs)) << m.what;
+        EXPECT_EQ(std::count(m.printed.begin(), m.printed.end(), '\n'), m.lines) << m.what << ":\n" << m.printed;
+    }
+    EXPECT_NE(modes[2].printed.find("\tnote \\x1b]0;title\\x07 \\x0b\\x0c\\x7f\\xc2\\x9b2J\n"), std::string::npos)
+        << modes[2].printed;
+    EXPECT_NE(modes[0].printed.find("     bo\\x1b[2J\\x07: noted \\x1b[31m\n"), std::string::npos) << modes[0].printed;
 }

@@ -103,7 +103,8 @@ for row in "${UNREADABLE[@]}"; do
     [ "$status" = 1 ] && [ ! -s "$WORK/out" ] && [ "$(wc -l <"$WORK/err")" = 1 ] && grep -q "${at##*/}" "$WORK/err" \
         && [ ! -f "$d/lead/bad_skins.txt" ] && [ ! -e "$d/bad_skins.txt.lock" ] \
         && pass "unreadable $at, ${args:-the window}: $(cat "$WORK/err")" \
-        || fail "unreadable $at, ${args:-the window}: status $status, $(wc -l <"$WORK/out") line(s) out, $(cat "$WORK/err")"
+        || fail "unreadable $at, ${args:-the window}: status $status, $(wc -l <"$WORK/out") line(s) out," \
+                "$(cat "$WORK/err")"
 done
 
 # Output that cannot be written: status 1 and one line on stderr, whatever the mode.
