@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/text_file.h"
 #include "live/live.h"
 #include "picker/idle.h"
 #include "picker/picker.h"
@@ -34,12 +35,64 @@ static int AnswerWritten(int status) {
     return 1;
 }
 
+// One line that ends the start, about the file `name` of the working directory: "'name' in DIR " and `why`.
+static void RefuseFile(const char *name, const char *why) {
+    char dir[1024], line[1300];
+    DescribeWorkingDirectory(dir, sizeof dir);
+    snprintf(line, sizeof line, "skin_picker: '%s' in %s %s", name, dir, why);
+    PlatformTellUser("Skin Design Picker", line);
+}
+
+static const char kNotAFile[] = "is not a regular file (a folder, a FIFO or a device); only a file is read there";
+
+// Whether the file `name` of the working directory may be read, as the open found it: there, or not there (no
+// picks or notes yet). Else one line says why and the start ends: a FIFO would hang it, and a file that is there
+// but cannot be read (no permission, saved as UTF-16) would show as empty and, in the window, be saved over.
+static bool MayRead(const char *name, OpenResult r) {
+    switch (r) {
+    case OPEN_DONE: case OPEN_MISSING: return true;
+    case OPEN_NOT_REGULAR: RefuseFile(name, kNotAFile); return false;
+    case OPEN_FAILED: RefuseFile(name, "cannot be read (no permission, or a read error)"); return false;
+    case OPEN_UTF16:
+        RefuseFile(name, "is saved as UTF-16; save it as UTF-8 and start again (nothing was read or changed)");
+        return false;
+    }
+    return false;
+}
+
+// The files of the working directory the mode reads, looked at before the log's hold is taken, so that a start
+// refused never holds it: the names file must be a file or nothing (it is read whatever it holds: a warning says
+// what is wrong with it), the log and the notes file must be readable or absent.
+static bool MayReadFiles(bool readsLog, bool readsNotes) {
+    const char *names[] = {kNamesFileName, kLogName, kNotesName};
+    const bool reads[] = {true, readsLog, readsNotes};
+    for (int i = 0; i < 3; i++) {
+        if (!reads[i]) continue;
+        OpenResult r = OPEN_DONE;
+        FILE *f = OpenTextFile(names[i], &r);
+        if (f) fclose(f);
+        if (i == 0 && r != OPEN_NOT_REGULAR) continue;
+        if (!MayRead(names[i], r)) return false;
+    }
+    return true;
+}
+
+// Reads the names file, and the log where the mode reads it. A log that is there but cannot be read is refused
+// by one line: a list or a sheet would show it as rejecting nothing, and the window would save over its picks.
+static bool LoadFiles(bool readsLog) {
+    if (LoadSkinData() == OPEN_NOT_REGULAR) {  // put in place since MayReadFiles looked
+        RefuseFile(kNamesFileName, kNotAFile);
+        return false;
+    }
+    return !readsLog || MayRead(kLogName, LoadBadSkins());
+}
+
 // The team's commands: a list of the log, the tally of several logs (a table or a sheet), or their merge.
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
     static TallyNotes tallyNotes;
     if (opt.action == Action::List && opt.listNotes) {
-        LoadNotes();
+        if (!MayRead(kNotesName, LoadNotes())) return 1;
         WriteNoteList(stdout, fns, notes);
         return AnswerWritten(0);
     }
@@ -49,7 +102,7 @@ static int RunTeamCommand(const Options &opt) {
     }
     const int status = ReadTeamLogs(opt, &tally);
     if (status != 0) return status;
-    ReadTallyNotes(tally, &tallyNotes);
+    if (ReadTeamNotes(tally, &tallyNotes) != 0) return 1;
     if (opt.action == Action::Merge) {
         const int merged = WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
         return AnswerWritten(merged != 0 ? merged : WriteMergedNotes(stdout, tally, tallyNotes, opt.outPath));
@@ -58,49 +111,6 @@ static int RunTeamCommand(const Options &opt) {
         return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, opt.smooth, &tally, &tallyNotes);
     WriteTallyTable(stdout, tally, fns, &tallyNotes);
     return AnswerWritten(0);
-}
-
-// One line that ends the start, about the file `name` of the working directory: "'name' in DIR " and `why`.
-static void RefuseFile(const char *name, const char *why) {
-    char dir[1024], line[1300];
-    if (!PlatformCurrentDirectory(dir, sizeof dir)) snprintf(dir, sizeof dir, "this directory");
-    snprintf(line, sizeof line, "skin_picker: '%s' in %s %s", name, dir, why);
-    PlatformTellUser("Skin Design Picker", line);
-}
-
-static const char kNotAFile[] = "is not a regular file (a folder, a FIFO or a device); only a file is read there";
-
-// The working directory's names file, and the log where the mode reads it, are files or nothing: anything else
-// at their names (a FIFO that would hang the start, a device, a folder) is refused by one line, before the log's
-// hold is taken.
-static bool OnlyFiles(bool readsLog) {
-    const char *names[] = {kNamesFileName, kLogName};
-    for (int i = 0; i < (readsLog ? 2 : 1); i++) {
-        const PathKind kind = PlatformPathKind(names[i]);
-        if (kind == PATH_NONE || kind == PATH_REGULAR) continue;
-        RefuseFile(names[i], kNotAFile);
-        return false;
-    }
-    return true;
-}
-
-// Reads the names file, and the log where the mode reads it. A log that is there but cannot be read is refused
-// by one line: a list or a sheet would show it as rejecting nothing, and the window would save over its picks.
-static bool LoadFiles(bool readsLog) {
-    if (LoadSkinData() == OPEN_NOT_REGULAR) {  // put in place since OnlyFiles looked
-        RefuseFile(kNamesFileName, kNotAFile);
-        return false;
-    }
-    if (!readsLog) return true;
-    switch (LoadBadSkins()) {
-    case OPEN_DONE: case OPEN_MISSING: return true;
-    case OPEN_NOT_REGULAR: RefuseFile(kLogName, kNotAFile); return false;
-    case OPEN_FAILED: RefuseFile(kLogName, "cannot be read (no permission, or a read error)"); return false;
-    case OPEN_UTF16:
-        RefuseFile(kLogName, "is saved as UTF-16; save it as UTF-8 and start again (nothing was read or changed)");
-        return false;
-    }
-    return false;
 }
 
 // The check of a live family module, drawing each variant at every size the program draws at: the window's, and
@@ -161,7 +171,8 @@ int main(int argc, char **argv) {
     // The log is read by the window, a sheet and a list; a tally and a merge read the logs they are given.
     const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet || opt.action == Action::List ||
                           opt.action == Action::Clip;
-    if (!OnlyFiles(readsLog)) return 1;
+    const bool readsNotes = opt.action == Action::Window || (opt.action == Action::List && opt.listNotes);
+    if (!MayReadFiles(readsLog, readsNotes)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     if (team) SetTraceLogCallback(LogToStderr);
@@ -170,7 +181,7 @@ int main(int argc, char **argv) {
     if (team) return RunTeamCommand(opt);
     if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
     if (opt.action == Action::Clip) return WriteClipFile(ClipCommand(opt));
-    LoadNotes();  // beside the log, under the same hold
+    if (!MayRead(kNotesName, LoadNotes())) return 1;  // beside the log, under the same hold
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;

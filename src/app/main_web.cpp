@@ -12,7 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
-#include "catalogue/text_start.h"
+#include "catalogue/text_file.h"
 #include "picker/picker.h"
 #include "picker/latches.h"
 #include "picker/view.h"
@@ -79,13 +79,13 @@ EMSCRIPTEN_KEEPALIVE void PickerWebReplaced() {
 // not start with the log's header line either (no log: a picture, a program, an empty file), -2 when it is saved
 // as UTF-16, which the log reader does not read.
 EMSCRIPTEN_KEEPALIVE int PickerWebPicksIn() {
-    FILE *f = fopen(kChosen, "rb");
+    OpenResult opened = OPEN_DONE;
+    FILE *f = OpenTextFile(kChosen, &opened);
+    if (opened == OPEN_UTF16) return -2;
     if (!f) return -1;
     char head[32] = "";
-    const bool utf16 = SkipTextMark(f) == TextStart::Utf16;
-    if (!utf16 && !fgets(head, sizeof head, f)) head[0] = '\0';
+    if (!fgets(head, sizeof head, f)) head[0] = '\0';
     fclose(f);
-    if (utf16) return -2;
     static unsigned char picks[SKIN_COUNT][VARIANT_SLOTS];
     memset(picks, 0, sizeof picks);
     ReadLogFile(kChosen, picks);
@@ -106,9 +106,14 @@ EMSCRIPTEN_KEEPALIVE int PickerWebTyping() { return st.note.open; }
 
 // The page has just written a chosen notes file in the notes file's place: its notes replace the current ones,
 // read as at start (the lines it cannot read kept for the next save), and saved in the file's own form. Undo
-// starts afresh, as when a log is opened.
+// starts afresh, as when a log is opened. A file saved as UTF-16 is not read: it is taken away again, so the notes
+// start empty rather than every save being refused, and the page's message line says why.
 EMSCRIPTEN_KEEPALIVE void PickerWebNotesReplaced() {
-    LoadNotes();
+    if (LoadNotes() == OPEN_UTF16) {
+        PlatformRemoveFile(kNotesName);
+        PlatformTellUser("Skin Design Picker",
+                         "skin_picker: that notes file is saved as UTF-16: save it as UTF-8 and open it again");
+    }
     SaveNotes();
     st.history.count = st.history.done = 0;
 }

@@ -3,16 +3,27 @@
 #include <string.h>
 
 #include "catalogue/rejection_log.h"
+#include "catalogue/terminal_text.h"
 #include "platform/platform.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Reading the logs
 // ---------------------------------------------------------------------------------------------------------
 
+// A path, name or label as printed (EscapeForTerminal), in a buffer of its own for each of up to four at once.
+static const char *Shown(const char *text) {
+    static char buf[4][TALLY_PATH_SIZE * 4];
+    static int next = 0;
+    next = (next + 1) % 4;
+    EscapeForTerminal(text, buf[next], sizeof buf[next]);
+    return buf[next];
+}
+
 int ReadTeamLogs(const Options &opt, Tally *T) {
     int which = -1, other = -1;
     const TallyProblem p = ReadTally(opt.logs, opt.logCount, T, &which, &other);
-    const char *log = which >= 0 ? opt.logs[which] : "";
+    const char *log = which >= 0 ? Shown(opt.logs[which]) : "";
+    const char *path = which >= 0 ? Shown(T->path[which]) : "";
     switch (p) {
     case TallyProblem::None: return 0;
     case TallyProblem::Missing:
@@ -22,53 +33,58 @@ int ReadTeamLogs(const Options &opt, Tally *T) {
         fprintf(stderr, "skin_picker: no log in '%s': it holds no %s\n", log, kLogName);
         break;
     case TallyProblem::Unreadable:
-        fprintf(stderr, "skin_picker: cannot read the log '%s'\n", T->path[which]);
+        fprintf(stderr, "skin_picker: cannot read the log '%s'\n", path);
         break;
     case TallyProblem::NotRegular:
         fprintf(stderr, "skin_picker: cannot read the log '%s': it is not a regular file (a folder, a FIFO or a "
-                        "device)\n", T->path[which]);
+                        "device)\n", path);
         break;
     case TallyProblem::Utf16:
-        fprintf(stderr, "skin_picker: the log '%s' is saved as UTF-16; save it as UTF-8 and run again\n",
-                T->path[which]);
+        fprintf(stderr, "skin_picker: the log '%s' is saved as UTF-16; save it as UTF-8 and run again\n", path);
         break;
     case TallyProblem::TooLong:
         fprintf(stderr, "skin_picker: cannot read the log '%s': the name is too long\n", log);
         break;
     case TallyProblem::SameLog:
         fprintf(stderr, "skin_picker: '%s' and '%s' are the same log; give each reviewer's log once (see skin_picker "
-                        "--help)\n", opt.logs[other], log);
+                        "--help)\n", Shown(opt.logs[other]), log);
         return 2;
     }
     return 1;
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Texts in rows: each row one line of its columns
-// ---------------------------------------------------------------------------------------------------------
-
-// A name or label for a row: tabs and line breaks (a carriage return inside a names-file line, a vertical tab,
-// a form feed) written as spaces, so they neither open a column nor end the row. Into buf, cut to cap - 1 bytes.
-static const char *OneLine(const char *text, char *buf, size_t cap) {
-    size_t n = 0;
-    for (; text[n] && n + 1 < cap; n++) buf[n] = text[n] >= '\t' && text[n] <= '\r' ? ' ' : text[n];
-    buf[n] = '\0';
-    return buf;
+// One line on stderr for a notes file that is there but must not be read or replaced: 1; 0 for OPEN_DONE and
+// OPEN_MISSING.
+static int RefuseNotes(OpenResult r, const char *path) {
+    switch (r) {
+    case OPEN_DONE: case OPEN_MISSING: return 0;
+    case OPEN_NOT_REGULAR:
+        fprintf(stderr, "skin_picker: cannot read the notes '%s': it is not a regular file (a folder, a FIFO or a "
+                        "device)\n", Shown(path));
+        break;
+    case OPEN_FAILED:
+        fprintf(stderr, "skin_picker: cannot read the notes '%s' (no permission, or a read error)\n", Shown(path));
+        break;
+    case OPEN_UTF16:
+        fprintf(stderr, "skin_picker: the notes '%s' are saved as UTF-16; save them as UTF-8 and run again\n",
+                Shown(path));
+        break;
+    }
+    return 1;
 }
 
-// A reviewer's name (a folder's or a file's) with its control characters shown escaped: \t, \n, \r, else \xHH.
-static const char *Escaped(const char *text, char *buf, size_t cap) {
-    size_t n = 0;
-    for (const unsigned char *p = (const unsigned char *)text; *p && n + 5 < cap; p++) {
-        if (*p >= 0x20 && *p != 0x7f) {
-            buf[n++] = (char)*p;
-            continue;
-        }
-        const char *named = *p == '\t' ? "\\t" : *p == '\n' ? "\\n" : *p == '\r' ? "\\r" : nullptr;
-        n += (size_t)(named ? snprintf(buf + n, cap - n, "%s", named) : snprintf(buf + n, cap - n, "\\x%02x", *p));
+int ReadTeamNotes(const Tally &T, TallyNotes *N) {
+    int which = -1;
+    const TallyProblem p = ReadTallyNotes(T, N, &which);
+    if (p == TallyProblem::None) return 0;
+    char path[TALLY_NOTES_PATH_SIZE] = "";
+    if (p == TallyProblem::TooLong || !NotesPathOf(T.path[which], path, sizeof path)) {
+        fprintf(stderr, "skin_picker: cannot read the notes beside '%s': the name is too long\n", Shown(T.path[which]));
+        return 1;
     }
-    buf[n] = '\0';
-    return buf;
+    return RefuseNotes(p == TallyProblem::NotRegular ? OPEN_NOT_REGULAR : p == TallyProblem::Utf16 ? OPEN_UTF16
+                                                                                                  : OPEN_FAILED,
+                       path);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -77,13 +93,20 @@ static const char *Escaped(const char *text, char *buf, size_t cap) {
 
 static int Max(int a, int b) { return a > b ? a : b; }
 
+// A note as printed: escaped as the notes file writes it, then as every printed text (so `\x1b` in the output
+// is an escape character in the note, while a note that says \x1b prints `\\x1b`).
+static const char *ShownNote(const char *note) {
+    static char escaped[2 * NOTE_MAX + 1], shown[8 * NOTE_MAX + 1];
+    EscapeNote(note, escaped, sizeof escaped);
+    EscapeForTerminal(escaped, shown, sizeof shown);
+    return shown;
+}
+
 // Each reviewer's note on [s][v], one indented "who: text" line each.
 static void WriteNoteLines(FILE *out, const Tally &T, const TallyNotes &notes, int s, int v, int indent) {
-    static char escaped[2 * NOTE_MAX + 1];
     for (int i = 0; i < T.logs; i++) {
         if (!HasNote(notes.log[i], s, v)) continue;
-        EscapeNote(notes.log[i].text[s][v], escaped, sizeof escaped);
-        fprintf(out, "%*s%s: %s\n", indent, "", T.reviewer[i], escaped);
+        fprintf(out, "%*s%s: %s\n", indent, "", Shown(T.reviewer[i]), ShownNote(notes.log[i].text[s][v]));
     }
 }
 
@@ -97,16 +120,14 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
 
     // The reviewers start in one column for every line: 27 past the count ("3/4  2 6  " and twenty for the
     // family and label), further when a family and label need it.
-    static char line[SKIN_COUNT * VARIANT_SLOTS][128];
+    static char line[SKIN_COUNT * VARIANT_SLOTS][320];
     int column = countW + 27;
     for (int k = 0; k < n; k++) {
         const int s = order[k][0], v = order[k][1];
         char count[24];
         snprintf(count, sizeof count, "%d/%d", T.count[s][v], T.logs);
-        char name[sizeof skinMeta[s].name], label[sizeof varMeta[s][v].label];
         const int len = snprintf(line[k], sizeof line[k], "%*s  %d %d  %s %s", countW, count, s, v,
-                                 OneLine(skinMeta[s].name, name, sizeof name),
-                                 OneLine(varMeta[s][v].label, label, sizeof label));
+                                 Shown(skinMeta[s].name), Shown(varMeta[s][v].label));
         column = Max(column, len + 2);
     }
     for (int k = 0; k < n; k++) {
@@ -115,8 +136,7 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
         bool first = true;
         for (int i = 0; i < T.logs; i++) {
             if (!T.rejected[i][s][v]) continue;
-            char shown[REVIEWER_NAME_SIZE * 4];
-            fprintf(out, "%s%s", first ? "" : " ", Escaped(T.reviewer[i], shown, sizeof shown));
+            fprintf(out, "%s%s", first ? "" : " ", Shown(T.reviewer[i]));
             first = false;
         }
         fputc('\n', out);
@@ -143,13 +163,13 @@ int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPat
     char target[TALLY_PATH_SIZE];
     bool dir = false;
     if (!LogPathOf(outPath, target, sizeof target, &dir)) {
-        fprintf(stderr, "skin_picker: cannot write '%s': the name is too long\n", outPath);
+        fprintf(stderr, "skin_picker: cannot write '%s': the name is too long\n", Shown(outPath));
         return 1;
     }
     for (int i = 0; i < T.logs; i++)
         if (PlatformSameFile(target, T.path[i])) {
             fprintf(stderr, "skin_picker: --out '%s' is one of the logs being merged; write the merge elsewhere (see "
-                            "skin_picker --help)\n", target);
+                            "skin_picker --help)\n", Shown(target));
             return 2;
         }
     // A picker running on that log would write its own picks over the merge at its next click: refused. Held
@@ -161,23 +181,30 @@ int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPat
         char who[48] = "a running picker";
         if (holder > 0) snprintf(who, sizeof who, "a running picker (process %ld)", holder);
         fprintf(stderr, "skin_picker: %s keeps its picks in '%s' and would overwrite the merge; close it first\n",
-                who, target);
+                who, Shown(target));
         return 1;
     }
+    // The notes file beside it is written after the log: one there that must not be read or replaced (a FIFO, a
+    // file that cannot be read) stops the merge before anything is written.
+    char notesPath[TALLY_NOTES_PATH_SIZE];
+    static Notes there;
+    if (NotesPathOf(target, notesPath, sizeof notesPath) &&
+        RefuseNotes(ReadNotesFile(notesPath, &there).result, notesPath))
+        return 1;
 
     static unsigned char flags[SKIN_COUNT][VARIANT_SLOTS];
     MergeTally(T, rule, flags);
     const SaveResult saved = SaveLogFile(target, flags);
     if (saved != SAVE_DONE) {
         char why[TALLY_PATH_SIZE * 2 + 128];
-        DescribeSaveFailure(saved, target, why, sizeof why);
+        DescribeSaveFailure(saved, Shown(target), why, sizeof why);
         fprintf(stderr, "skin_picker: %s\n", why);
         return 1;
     }
     int variants = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) variants += table[s][v] && flags[s][v];
-    fprintf(out, "%s: %d variant%s rejected %s of %d reviewers\n", target, variants, variants == 1 ? "" : "s",
+    fprintf(out, "%s: %d variant%s rejected %s of %d reviewers\n", Shown(target), variants, variants == 1 ? "" : "s",
             RuleText(rule), T.logs);
     return 0;
 }
@@ -191,19 +218,16 @@ void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COU
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++)
             if (table[s][v] && InSheetSet(which, flags[s][v])) {
-                char name[sizeof skinMeta[s].name], label[sizeof varMeta[s][v].label];
-                fprintf(out, "%d\t%d\t%s\t%s\n", s, v, OneLine(skinMeta[s].name, name, sizeof name),
-                        OneLine(varMeta[s][v].label, label, sizeof label));
+                fprintf(out, "%d\t%d\t%s\t%s\n", s, v, Shown(skinMeta[s].name), Shown(varMeta[s][v].label));
             }
 }
 
 void WriteNoteList(FILE *out, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], const Notes &notes) {
-    static char escaped[2 * NOTE_MAX + 1];
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) {
             if (!table[s][v] || !HasNote(notes, s, v)) continue;
-            EscapeNote(notes.text[s][v], escaped, sizeof escaped);
-            fprintf(out, "%d\t%d\t%s\t%s\t%s\n", s, v, skinMeta[s].name, varMeta[s][v].label, escaped);
+            fprintf(out, "%d\t%d\t%s\t%s\t%s\n", s, v, Shown(skinMeta[s].name), Shown(varMeta[s][v].label),
+                    ShownNote(notes.text[s][v]));
         }
 }
 
@@ -212,26 +236,39 @@ void WriteNoteList(FILE *out, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
 // ---------------------------------------------------------------------------------------------------------
 
 int WriteMergedNotes(FILE *out, const Tally &T, const TallyNotes &notes, const char *outPath) {
-    char target[TALLY_PATH_SIZE], path[TALLY_PATH_SIZE + 16];
+    char target[TALLY_PATH_SIZE], path[TALLY_NOTES_PATH_SIZE];
     bool dir = false;
     if (!LogPathOf(outPath, target, sizeof target, &dir) || !NotesPathOf(target, path, sizeof path)) {
-        fprintf(stderr, "skin_picker: cannot write the notes beside '%s': the name is too long\n", outPath);
+        fprintf(stderr, "skin_picker: cannot write the notes beside '%s': the name is too long\n", Shown(outPath));
         return 1;
     }
-    FILE *there = fopen(path, "rb");
-    if (there) fclose(there);
-    if (!notes.any && !there) return 0;
+    // What is there now: its notes are the ones the merge replaces, every other line of it is kept.
+    static Notes there;
+    const OpenResult found = ReadNotesFile(path, &there).result;
+    if (RefuseNotes(found, path)) return 1;
+    if (!notes.any && found == OPEN_MISSING) return 0;
 
-    static Notes merged;
+    static Notes merged, check;
     memset(&merged, 0, sizeof merged);
     int noted = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++)
             if (JoinNotes(T, notes, s, v, merged.text[s][v], sizeof merged.text[s][v])) noted++;
-    if (SaveNotesFile(path, merged) != SAVE_DONE) {
-        fprintf(stderr, "skin_picker: cannot write the merged notes to '%s'\n", path);
+    const SaveResult saved = SaveNotesFile(path, merged, there);
+    if (saved != SAVE_DONE) {
+        char why[TALLY_NOTES_PATH_SIZE * 8 + 160];
+        DescribeSaveFailure(saved, Shown(path), why, sizeof why);
+        fprintf(stderr, "skin_picker: the merged notes: %s\n", why);
         return 1;
     }
-    fprintf(out, "%s: notes on %d variant%s\n", path, noted, noted == 1 ? "" : "s");
+    // Read back as the picker will read it: every joined note must be there as meant.
+    bool same = ReadNotesFile(path, &check).result == OPEN_DONE;
+    for (int s = 0; s < SKIN_COUNT && same; s++)
+        for (int v = 0; v < VARIANT_SLOTS && same; v++) same = strcmp(check.text[s][v], merged.text[s][v]) == 0;
+    if (!same) {
+        fprintf(stderr, "skin_picker: the merged notes in '%s' do not read back as they were written\n", Shown(path));
+        return 1;
+    }
+    fprintf(out, "%s: notes on %d variant%s\n", Shown(path), noted, noted == 1 ? "" : "s");
     return 0;
 }

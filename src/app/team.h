@@ -12,6 +12,10 @@
 // regular file (a FIFO, a device), unreadable or a directory without a log, 2 when the same log is given twice.
 int ReadTeamLogs(const Options &opt, Tally *T);
 
+// Reads the notes file beside each of T's logs into N (none there: no notes). 0, or 1 after one line on stderr
+// naming a notes file that is there but not a regular file, cannot be read, or is saved as UTF-16.
+int ReadTeamNotes(const Tally &T, TallyNotes *N);
+
 // The tally as a table, one line per variant rejected by anyone, most rejected first (then skin, then slot):
 // "count/reviewers  skin slot  family label", then the reviewers who rejected it. With `notes`, each reviewer's
 // note on a variant follows its row as an indented "who: text" line (escaped as the notes file writes it), and
@@ -21,19 +25,23 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
 
 // Writes the log of the variants `rule` keeps to outPath (a directory: its bad_skins.txt) as the picker saves
 // its own, and says so on `out`. Refused with status 2 when it is one of the tally's logs, 1 when a running
-// picker holds it or it cannot be written.
+// picker holds it, the notes file beside it is there but cannot be read or replaced, or it cannot be written.
 int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPath,
                    const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
 
 // After a merge written to outPath: the merged notes (JoinNotes, for every variant some reviewer noted) in the
-// notes file beside it, as the picker saves its own, and a line on `out` that says so. Nothing when nobody noted
-// anything and no notes file sits there. 0, or 1 after one line on stderr when it cannot be written.
+// notes file beside it, as the picker saves its own (the notes there replaced, its other lines kept), read back
+// and checked, and a line on `out` that says so. Nothing when nobody noted anything and no notes file sits there.
+// 0, or 1 after one line on stderr when it cannot be read, written, or does not read back as written.
 int WriteMergedNotes(FILE *out, const Tally &T, const TallyNotes &notes, const char *outPath);
+
+// Every text these print (names, labels, reviewers, notes, paths) is escaped as EscapeForTerminal does, so each
+// row stays one line of its columns and nothing reaches a terminal raw.
 
 // The variants of `table` that `flags` keeps or rejects, in catalogue order: "skin\tslot\tfamily\tlabel".
 void WriteVariantList(FILE *out, SheetSet which, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                       const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
 
 // The variants of `table` with a note in `notes`, in catalogue order: "skin\tslot\tfamily\tlabel\tnote", the note
-// escaped as the notes file writes it (so a tab in it never starts a column).
+// escaped as the notes file writes it (so a tab in it never starts a column), its other control characters too.
 void WriteNoteList(FILE *out, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], const Notes &notes);

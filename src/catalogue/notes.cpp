@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "catalogue/terminal_text.h"
+#include "catalogue/text_file.h"
 #include "platform/platform.h"
 
 Notes notes;
@@ -31,32 +33,12 @@ bool NotesPathOf(const char *logPath, char *out, size_t cap) {
 // The text of a note
 // ---------------------------------------------------------------------------------------------------------
 
-// The length of the valid UTF-8 character at s (n bytes left), or 0 when none starts there.
-static size_t Utf8Length(const unsigned char *s, size_t n) {
-    const unsigned c = s[0];
-    size_t len;
-    unsigned min;
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) len = 2, min = 0x80;
-    else if (c >= 0xE0 && c <= 0xEF) len = 3, min = 0x800;
-    else if (c >= 0xF0 && c <= 0xF4) len = 4, min = 0x10000;
-    else return 0;
-    if (len > n) return 0;
-    unsigned cp = c & (0x7F >> len);
-    for (size_t i = 1; i < len; i++) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (s[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
-
 bool IsNoteText(const char *text, size_t len) {
     if (len > NOTE_MAX) return false;
     const unsigned char *s = (const unsigned char *)text;
     for (size_t i = 0; i < len;) {
         if (s[i] == 0 || s[i] == '\r') return false;  // a carriage return would be taken for a line's end
-        const size_t n = Utf8Length(s + i, len - i);
+        const size_t n = Utf8CharLength(s + i, len - i);
         if (n == 0) return false;
         i += n;
     }
@@ -83,7 +65,7 @@ size_t EscapeNote(const char *text, char *out, size_t cap) {
         if (*s == '\\') esc = '\\';
         else if (*s == '\t') esc = 't';
         else if (*s == '\n') esc = 'n';
-        size_t n = esc ? 2 : Utf8Length(s, strlen((const char *)s));
+        size_t n = esc ? 2 : Utf8CharLength(s, strlen((const char *)s));
         if (n == 0) n = 1;  // not a character: passed on as the byte it is
         if (o + n >= cap) break;
         if (esc) out[o] = '\\', out[o + 1] = esc;
@@ -125,7 +107,6 @@ struct LineReader {
     unsigned char buf[16384];
     size_t pos, len;
     size_t held;  // carriage returns read but not yet put in the line: they belong to it only if more follows
-    bool first;   // nothing read yet: a UTF-8 byte order mark is passed over
 };
 }  // namespace
 
@@ -147,13 +128,6 @@ static int NextLine(LineReader *r, char line[LINE_CAP], size_t *len) {
     *len = 0;
     r->held = 0;
     int c = NextByte(r);
-    if (r->first) {
-        r->first = false;
-        if (c == 0xEF && r->pos + 2 <= r->len && r->buf[r->pos] == 0xBB && r->buf[r->pos + 1] == 0xBF) {
-            r->pos += 2;
-            c = NextByte(r);
-        }
-    }
     if (c < 0) return 0;
     for (; c >= 0 && c != '\n'; c = NextByte(r)) {
         if (c == '\r') {
@@ -199,14 +173,14 @@ static bool CopyRest(LineReader *r, FILE *out) {
     }
 }
 
-// What one line of a notes file is, told from the line alone and the slots already read.
+// What one line of a notes file is.
 enum LineKind { LINE_SKIP, LINE_NOTE, LINE_KEEP };
 
-// A note line is "skin slot<TAB>text", the two numbers in range, the slot not read before and the text a note
-// once unescaped (into text). Blank lines and the header the picker writes are passed over; anything else is
-// kept as it was.
-static LineKind Classify(const char *line, size_t len, const bool seen[SKIN_COUNT][VARIANT_SLOTS], int *skin,
-                         int *slot, char text[NOTE_MAX + 1]) {
+// A note line is "skin slot<TAB>text", the two numbers in range and the text a note once unescaped (into text);
+// with `seen`, also a slot not read before. Blank lines and the header the picker writes are passed over;
+// anything else is kept as it was.
+static LineKind Classify(const char *line, size_t len, const bool (*seen)[VARIANT_SLOTS], int *skin, int *slot,
+                         char text[NOTE_MAX + 1]) {
     if (len == 0) return LINE_SKIP;
     if ((len == sizeof kHeader1 - 1 && memcmp(line, kHeader1, len) == 0) ||
         (len == sizeof kHeader2 - 1 && memcmp(line, kHeader2, len) == 0))
@@ -221,21 +195,21 @@ static LineKind Classify(const char *line, size_t len, const bool seen[SKIN_COUN
     }
     *skin = num[0];
     *slot = num[1];
-    if (*skin >= SKIN_COUNT || *slot >= VARIANT_SLOTS || seen[*skin][*slot]) return LINE_KEEP;
+    if (*skin >= SKIN_COUNT || *slot >= VARIANT_SLOTS || (seen && seen[*skin][*slot])) return LINE_KEEP;
     if (i == len || !UnescapeNote(line + i, len - i, text, NOTE_MAX + 1)) return LINE_KEEP;
     return LINE_NOTE;
 }
 
-// Reads the file at `path` line by line. Each note line is handed to `note`; each line that is kept, with the
-// bytes of its first LINE_CAP and whether it goes on, to `keep`, which reads or passes over the rest with
-// CopyRest. False when the file cannot be opened.
+// Reads the open notes file `f` line by line to its end. Without `own`, the first note line of each slot is
+// handed to `note` and every other line that is not passed over to `keep`. With `own` (the notes a save
+// replaces), the first line of each slot that holds the slot's note in `own` is the picker's own and passed over;
+// every other line, note or not, goes to `keep`. `keep` gets the line's first LINE_CAP bytes and whether it goes
+// on, and reads or passes over the rest with CopyRest. False when a read failed.
 template <typename OnNote, typename OnKeep>
-static bool ScanNotesFile(const char *path, OnNote note, OnKeep keep) {
+static bool ScanNotes(FILE *f, const Notes *own, OnNote note, OnKeep keep) {
     static LineReader r;  // one scan at a time: the picker's and the team's reads never run together
-    r.f = fopen(path, "rb");
-    if (!r.f) return false;
+    r.f = f;
     r.pos = r.len = 0;
-    r.first = true;
     static char line[LINE_CAP];
     static char text[NOTE_MAX + 1];
     bool seen[SKIN_COUNT][VARIANT_SLOTS] = {};
@@ -243,7 +217,12 @@ static bool ScanNotesFile(const char *path, OnNote note, OnKeep keep) {
     int got;
     while ((got = NextLine(&r, line, &len)) != 0) {
         int s = 0, v = 0;
-        const LineKind kind = got == 2 ? LINE_KEEP : Classify(line, len, seen, &s, &v, text);
+        LineKind kind = got == 2 ? LINE_KEEP : Classify(line, len, own ? nullptr : seen, &s, &v, text);
+        if (kind == LINE_NOTE && own) {
+            const bool mine = !seen[s][v] && own->text[s][v][0] != '\0' && strcmp(own->text[s][v], text) == 0;
+            if (mine) seen[s][v] = true;
+            kind = mine ? LINE_SKIP : LINE_KEEP;
+        }
         if (kind == LINE_NOTE) {
             seen[s][v] = true;
             note(s, v, text);
@@ -251,15 +230,16 @@ static bool ScanNotesFile(const char *path, OnNote note, OnKeep keep) {
             keep(&r, line, len, got == 2);
         }
     }
-    fclose(r.f);
-    return true;
+    return !ferror(f);
 }
 
 NotesRead ReadNotesFile(const char *path, Notes *n) {
     memset(n, 0, sizeof *n);
-    NotesRead got = {false, 0, 0};
-    got.opened = ScanNotesFile(
-        path,
+    NotesRead got = {OPEN_DONE, 0, 0};
+    FILE *f = OpenTextFile(path, &got.result, true);
+    if (!f) return got;
+    const bool ok = ScanNotes(
+        f, nullptr,
         [&](int s, int v, const char *text) {
             memcpy(n->text[s][v], text, strlen(text) + 1);
             got.notes++;
@@ -268,6 +248,8 @@ NotesRead ReadNotesFile(const char *path, Notes *n) {
             if (more) CopyRest(r, nullptr);
             got.unreadable++;
         });
+    fclose(f);
+    if (!ok) got.result = OPEN_FAILED;
     return got;
 }
 
@@ -277,12 +259,16 @@ NotesRead ReadNotesFile(const char *path, Notes *n) {
 
 namespace {
 struct NotesToWrite {
-    const char *path;  // the file being replaced, whose unreadable lines are copied
+    FILE *there;        // the file being replaced, open for reading (null: none yet), whose other lines are kept
+    const Notes *own;   // the notes the file held as the picker's own, replaced by `notes`
     const Notes *notes;
+    bool *readFailed;   // set when reading `there` fails: nothing may replace it then
 };
 }  // namespace
 
-// Header, the notes in catalogue order, then the old file's lines that are not notes; false when a write fails.
+// Header, the notes in catalogue order, then every line of the old file that is not one of `own`'s notes (lines
+// it cannot read, second notes on a slot, notes put there by hand meanwhile), in their order; false when a write
+// or the read of the old file fails.
 static bool WriteNotes(FILE *f, const void *what) {
     const NotesToWrite &w = *(const NotesToWrite *)what;
     bool ok = fprintf(f, "%s\n%s\n", kHeader1, kHeader2) > 0;
@@ -293,27 +279,56 @@ static bool WriteNotes(FILE *f, const void *what) {
             EscapeNote(w.notes->text[s][v], escaped, sizeof escaped);
             ok = fprintf(f, "%d %d\t%s\n", s, v, escaped) > 0 && ok;
         }
-    ScanNotesFile(
-        w.path, [](int, int, const char *) {},
+    if (!w.there) return ok;
+    const bool read = ScanNotes(
+        w.there, w.own, [](int, int, const char *) {},
         [&](LineReader *r, const char *line, size_t len, bool more) {
             ok = fwrite(line, 1, len, f) == len && ok;
             if (more) ok = CopyRest(r, f) && ok;
             ok = fputc('\n', f) != EOF && ok;
         });
-    return ok;
+    *w.readFailed = !read;
+    return ok && read;
 }
 
-SaveResult SaveNotesFile(const char *path, const Notes &n) {
-    const NotesToWrite w = {path, &n};
-    return SaveFileWhole(path, WriteNotes, &w);
+// Opens the notes file at `path` for a save that keeps its other lines: OPEN_DONE (*f open) or OPEN_MISSING
+// (*f null) let the save go on; anything else is the save's result, the file left as it was.
+static SaveResult OpenForSave(const char *path, FILE **f) {
+    OpenResult opened = OPEN_DONE;
+    *f = OpenTextFile(path, &opened, true);
+    switch (opened) {
+    case OPEN_DONE: case OPEN_MISSING: return SAVE_DONE;
+    case OPEN_NOT_REGULAR: return SAVE_NOT_REGULAR;
+    case OPEN_FAILED: case OPEN_UTF16: break;
+    }
+    return SAVE_NOT_READ;
 }
 
-void LoadNotes() { ReadNotesFile(kNotesName, &notes); }
+SaveResult SaveNotesFile(const char *path, const Notes &n, const Notes &own) {
+    bool readFailed = false;
+    NotesToWrite w = {nullptr, &own, &n, &readFailed};
+    const SaveResult opened = OpenForSave(path, &w.there);
+    if (opened != SAVE_DONE) return opened;
+    const SaveResult r = SaveFileWhole(path, WriteNotes, &w);
+    if (w.there) fclose(w.there);
+    return r == SAVE_WRITE_FAILED && readFailed ? SAVE_NOT_READ : r;
+}
+
+// What the picker's own notes file held as its notes at the last read or save: the lines a save replaces.
+static Notes notesRead;
+
+OpenResult LoadNotes() {
+    const OpenResult r = ReadNotesFile(kNotesName, &notes).result;
+    memcpy(&notesRead, &notes, sizeof notes);
+    return r;
+}
 
 SaveResult lastNotesSave = SAVE_DONE;
 
 SaveResult SaveNotes() {
-    TellSave(SaveNotesFile(kNotesName, notes), &lastNotesSave, kNotesName, "note");
+    const SaveResult r = SaveNotesFile(kNotesName, notes, notesRead);
+    if (r == SAVE_DONE) memcpy(&notesRead, &notes, sizeof notes);
+    TellSave(r, &lastNotesSave, kNotesName, "note");
     return lastNotesSave;
 }
 
@@ -321,8 +336,11 @@ bool SaveNotesAtExit() {
     if (lastNotesSave == SAVE_DONE) return true;
     if (SaveNotes() == SAVE_DONE) return true;
     TellNeverSaved(kNotesName, "note");
-    const NotesToWrite w = {kNotesName, &notes};
+    bool readFailed = false;
+    NotesToWrite w = {nullptr, &notesRead, &notes, &readFailed};
+    OpenForSave(kNotesName, &w.there);
     WriteNotes(stderr, &w);
+    if (w.there) fclose(w.there);
     fflush(stderr);
     return false;
 }

@@ -5,14 +5,16 @@
 // The file is UTF-8 text: a comment header, then one line per note in catalogue order,
 //     skin_index variant_index<TAB>text
 // with a backslash, a tab and a line feed in the text written as `\\`, `\t` and `\n`. A line the picker cannot
-// read (hand-edited, another version's, a slot out of range, invalid UTF-8, a NUL, too long) is never dropped:
-// each save copies it from the file as it was, after the notes.
+// read (hand-edited, another version's, a slot out of range, invalid UTF-8, a NUL, too long, a second note on a
+// slot) is never dropped: each save copies it from the file as it was, after the notes. The file is opened as
+// every file the program reads is (OpenTextFile): only a regular file, never an open that waits, not UTF-16.
 #pragma once
 
 #include <stddef.h>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "platform/platform.h"
 
 constexpr int NOTE_MAX = 280;  // bytes of UTF-8 in one note
 
@@ -31,23 +33,28 @@ bool NotesPathOf(const char *logPath, char *out, size_t cap);
 
 // What a read found.
 struct NotesRead {
-    bool opened;    // false: no file there (or it cannot be opened); the notes are left empty
-    int notes;      // notes read
-    long unreadable;  // lines kept as they were for the next save
+    OpenResult result;  // OPEN_DONE, or why nothing (OPEN_FAILED: not all) was read: OPEN_MISSING (no notes),
+                        // OPEN_NOT_REGULAR, OPEN_FAILED (no permission, a read error), OPEN_UTF16
+    int notes;          // notes read
+    long unreadable;    // lines kept as they were for the next save
 };
 
 // Reads the notes file at `path` into `n`, emptied first. Reads any file in one pass with a fixed buffer,
-// whatever its size or bytes; never fails beyond `opened` false.
+// whatever its size or bytes.
 NotesRead ReadNotesFile(const char *path, Notes *n);
 
-// Writes the notes file at `path` whole, with the log's safe save (a new `path.tmp`, synced, renamed over it):
-// the header, every note in catalogue order, then the lines of the file there now that could not be read.
-// A failed save leaves the file as it was; the notes stay in `n`, so the next save brings it up to date.
-SaveResult SaveNotesFile(const char *path, const Notes &n);
+// Writes the notes file at `path` whole with the safe save (SaveFileWhole): the header, every note of `n` in
+// catalogue order, then every line of the file there now except the notes it holds as `own` (the notes read from
+// it, or last written to it, that `n` replaces: for each slot the first line holding own's note), in their order.
+// So a line it cannot read, a second note on a slot and a note put there by hand since are all kept. A file there
+// that cannot be read (no permission, UTF-16) is not replaced (SAVE_NOT_READ), nor is one that is no regular
+// file (SAVE_NOT_REGULAR). A failed save leaves the file as it was; the notes stay in `n`.
+SaveResult SaveNotesFile(const char *path, const Notes &n, const Notes &own);
 
-// The picker's own file: read at start, and saved after every change. A save that fails is remembered in
+// The picker's own file: read at start (the result as ReadNotesFile's), and saved after every change, each save
+// replacing what the last read or save put there as the picker's own. A save that fails is remembered in
 // lastNotesSave and said on stderr as the log's is (once a reason; once more when a save succeeds again).
-void LoadNotes();
+OpenResult LoadNotes();
 SaveResult SaveNotes();
 
 // How the last save of the picker's own notes file went: SAVE_DONE at start and after every save that wrote it.

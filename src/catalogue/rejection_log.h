@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/safe_save.h"
 #include "platform/platform.h"
 
 // Takes the hold on the log for the rest of the run, so that no second picker saves over this one's picks.
@@ -47,36 +48,10 @@ OpenResult ReadLogFile(const char *path, unsigned char flags[SKIN_COUNT][VARIANT
 // The log's whole content for `flags`, as a save writes it, into `f`. False when a write failed.
 bool WriteLogTo(FILE *f, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
 
-enum SaveResult {
-    SAVE_DONE,
-    SAVE_READ_ONLY,     // this user may not write the log: left as it was
-    SAVE_NO_TEMP,       // `path.tmp` could not be created (no such folder, no permission)
-    SAVE_WRITE_FAILED,  // writing or syncing the temporary file failed (disk full): removed again
-    SAVE_NOT_REPLACED,  // the log could not be replaced: the temporary file removed
-    SAVE_NOT_REGULAR,   // a directory, FIFO or device sits at the log's name: never replaced, nothing written
-};
-
 // How the last save of the picker's own log went: SAVE_DONE at start and after every save that wrote it.
 extern SaveResult lastBadSkinsSave;
 
-// "cannot write 'PATH': " and why, for a failed save of the log at `path`, into buf (cut to cap - 1 bytes).
-void DescribeSaveFailure(SaveResult r, const char *path, char *buf, size_t cap);
-
 // Writes the log at `path` from `flags` in the picker's format, with the skins' names and the variants' labels
 // as they stand: a new `path.tmp` (whatever sat at that name removed first, never written through), synced,
-// then renamed over `path`. Only a regular file (or a link to one) or nothing at `path` is replaced. A failed
-// save leaves `path` as it was and no temporary file behind.
+// then renamed over `path` (SaveFileWhole).
 SaveResult SaveLogFile(const char *path, const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
-
-// The safe save itself, for any file written whole: `write` puts the content into the new `path.tmp` (false
-// when a write failed), which is then synced and renamed over `path`, as SaveLogFile does for a log.
-SaveResult SaveFileWhole(const char *path, bool (*write)(FILE *f, const void *what), const void *what);
-
-// How a save of one of the picker's own files went, for the user: when `r` differs from `*last`, one line on
-// stderr names the file `name` in the working directory and why it failed (what it holds, each an `item`
-// such as "pick", kept in memory until a save succeeds), or says it was written again. Then `*last` is `r`.
-void TellSave(SaveResult r, SaveResult *last, const char *name, const char *item);
-
-// The line at the end of a run that says the `item`s never reached `name`; the file's whole would-be content
-// follows it on stderr.
-void TellNeverSaved(const char *name, const char *item);

@@ -6,7 +6,7 @@
 #include "catalogue/numbers.h"
 #include "platform/platform.h"
 #include "platform/text_fit.h"
-#include "catalogue/text_start.h"
+#include "catalogue/text_file.h"
 #include "raylib.h"
 
 // Copies at most size - 1 bytes of src, ending at a whole character, into a cleared buffer of `size` bytes; the
@@ -73,17 +73,16 @@ static size_t EndPiece(FILE *f, char *line, size_t n) {
 
 OpenResult LoadSkinData() {
     OpenResult result = OPEN_DONE;
-    FILE *f = PlatformOpenForReading(kNamesFileName, &result);
+    FILE *f = OpenTextFile(kNamesFileName, &result);
+    if (result == OPEN_UTF16) {
+        TraceLog(LOG_WARNING, "skin_data.txt is saved as UTF-16: save it as UTF-8 — names will be blank");
+        return result;
+    }
     if (!f) {
         // A FIFO or a device is never read: whoever started the picker refuses it with a line of its own.
         if (result != OPEN_NOT_REGULAR)
             TraceLog(LOG_WARNING, "skin_data.txt not found next to the exe — names will be blank");
         return result;
-    }
-    if (SkipTextMark(f) == TextStart::Utf16) {
-        TraceLog(LOG_WARNING, "skin_data.txt is saved as UTF-16: save it as UTF-8 — names will be blank");
-        fclose(f);
-        return OPEN_UTF16;
     }
     char line[256];
     while (fgets(line, sizeof line, f)) {

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "catalogue/rejection_log.h"
+#include "catalogue/terminal_text.h"
 #include "platform/platform.h"
 #include "platform/text_fit.h"
 
@@ -31,11 +32,15 @@ static size_t LastName(const char *path, size_t end, const char **start) {
     return end - b;
 }
 
-// Copies n bytes of src into name, cut to cap - 1 at a whole character.
+// n bytes of src as a reviewer's name: escaped as every printed text is (a folder's name may hold any bytes but
+// a separator, and the name goes into joined notes and onto terminals), cut to cap - 1 bytes before an escape or a
+// character that does not fit.
 static void CopyName(char *name, size_t cap, const char *src, size_t n) {
-    n = Utf8Fit(src, n, cap - 1);
-    memcpy(name, src, n);
-    name[n] = '\0';
+    char raw[TALLY_PATH_SIZE + 1024];
+    if (n >= sizeof raw) n = sizeof raw - 1;
+    memcpy(raw, src, n);
+    raw[n] = '\0';
+    EscapeForTerminal(raw, name, cap);
 }
 
 bool IsPickerLog(const char *path) {
@@ -178,14 +183,25 @@ int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]
 // Notes
 // ---------------------------------------------------------------------------------------------------------
 
-void ReadTallyNotes(const Tally &T, TallyNotes *N) {
+TallyProblem ReadTallyNotes(const Tally &T, TallyNotes *N, int *which) {
     N->any = false;
-    for (int i = 0; i < TALLY_MAX_LOGS; i++) {
-        char path[TALLY_PATH_SIZE + 16];
-        memset(&N->log[i], 0, sizeof N->log[i]);
-        if (i >= T.logs || !NotesPathOf(T.path[i], path, sizeof path)) continue;
-        N->any = ReadNotesFile(path, &N->log[i]).notes > 0 || N->any;
+    *which = -1;
+    for (int i = 0; i < TALLY_MAX_LOGS; i++) memset(&N->log[i], 0, sizeof N->log[i]);
+    for (int i = 0; i < T.logs; i++) {
+        char path[TALLY_NOTES_PATH_SIZE];
+        *which = i;
+        if (!NotesPathOf(T.path[i], path, sizeof path)) return TallyProblem::TooLong;
+        const NotesRead got = ReadNotesFile(path, &N->log[i]);
+        switch (got.result) {
+        case OPEN_DONE: case OPEN_MISSING: break;
+        case OPEN_NOT_REGULAR: return TallyProblem::NotRegular;
+        case OPEN_FAILED: return TallyProblem::Unreadable;
+        case OPEN_UTF16: return TallyProblem::Utf16;
+        }
+        N->any = got.notes > 0 || N->any;
     }
+    *which = -1;
+    return TallyProblem::None;
 }
 
 bool NotedByAnyone(const Tally &T, const TallyNotes &N, int s, int v) {

@@ -10,6 +10,7 @@
 constexpr int TALLY_MAX_LOGS = 32;       // logs in one tally
 constexpr int REVIEWER_NAME_SIZE = 64;   // a reviewer's name, at most 63 bytes and a zero
 constexpr int TALLY_PATH_SIZE = 1024;    // a log's path as given, with bad_skins.txt added for a directory
+constexpr int TALLY_NOTES_PATH_SIZE = TALLY_PATH_SIZE + 16;  // the notes file beside such a log
 
 // Which variants a merged log rejects: those rejected by at least one reviewer, by more than half, or by all.
 enum class MergeRule { Any, Majority, All };
@@ -45,7 +46,8 @@ TallyProblem ReadTally(const char *const args[], int n, Tally *T, int *which, in
 bool LogPathOf(const char *arg, char *path, size_t cap, bool *isDir);
 
 // The reviewer a log belongs to: the name of the directory it lies in when it is called bad_skins.txt, else
-// its own name without ".txt". At most cap - 1 bytes.
+// its own name without ".txt", escaped as printed texts are (EscapeForTerminal: valid UTF-8 on one line, whatever
+// bytes the name holds). At most cap - 1 bytes.
 void ReviewerOf(const char *logPath, char *name, size_t cap);
 
 // Whether the file at `path` is called bad_skins.txt, the name a picker keeps its log under (letters compared
@@ -76,8 +78,10 @@ struct TallyNotes {
     bool any;                   // some reviewer noted some variant
 };
 
-// Reads the notes file beside each of T's logs (NotesPathOf) into N, as the picker reads its own.
-void ReadTallyNotes(const Tally &T, TallyNotes *N);
+// Reads the notes file beside each of T's logs (NotesPathOf) into N, as the picker reads its own; a log without
+// one has no notes. Stops at the first notes file that is there but cannot be read (NotRegular, Unreadable,
+// Utf16; TooLong for a name that does not fit): *which is its log's index.
+TallyProblem ReadTallyNotes(const Tally &T, TallyNotes *N, int *which);
 
 // Whether some reviewer noted variant [s][v].
 bool NotedByAnyone(const Tally &T, const TallyNotes &N, int s, int v);

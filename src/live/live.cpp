@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "catalogue/text_start.h"
+#include "catalogue/text_file.h"
 #include "live/live_guard.h"
 #include "live/live_module.h"
 #include "live/live_report.h"
@@ -377,12 +377,13 @@ static void ShowBanner() { snprintf(gBanner, sizeof gBanner, "%s", gFailure[0] ?
 
 // Reads the names file again; when it is gone or cannot be read, the names stay as they were and the band says so.
 static void ReloadNames() {
-    FILE *f = fopen("skin_data.txt", "rb");
-    const bool utf16 = f && SkipTextMark(f) == TextStart::Utf16;
+    OpenResult result = OPEN_DONE;
+    FILE *f = OpenTextFile(kNamesFileName, &result);
     if (f) fclose(f);
-    if (!f || utf16) {
+    if (!f) {
         snprintf(gNamesNote, sizeof gNamesNote, "%s: the names stay as they were until it is back",
-                 f ? "skin_data.txt is saved as UTF-16 (save it as UTF-8)" : "skin_data.txt is gone or cannot be read");
+                 result == OPEN_UTF16 ? "skin_data.txt is saved as UTF-16 (save it as UTF-8)"
+                                      : "skin_data.txt is gone or cannot be read");
         fprintf(stderr, "skin_picker: live: %s\n", gNamesNote);
         ShowBanner();
         return;

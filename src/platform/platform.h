@@ -60,10 +60,10 @@ enum OpenResult {
     OPEN_UTF16,        // a text file saved as UTF-16 (its byte-order mark says so): never read as text
 };
 
-// Opens the regular file at `path` (through a link too) for reading in the C library's text mode. Never waits:
-// a FIFO without a writer, a terminal or a device is refused at once, and nothing else is opened. Returns the
-// open file with *result OPEN_DONE, or null with the reason.
-FILE *PlatformOpenForReading(const char *path, OpenResult *result);
+// Opens the regular file at `path` (through a link too) for reading in the C library's text mode (`bytes`: in
+// binary mode, the bytes as stored). Never waits: a FIFO without a writer, a terminal or a device is refused at
+// once, and nothing else is opened. Returns the open file with *result OPEN_DONE, or null with the reason.
+FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes = false);
 
 enum PathKind {
     PATH_NONE,       // nothing there (or a link to nothing)

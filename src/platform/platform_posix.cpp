@@ -81,7 +81,7 @@ bool PlatformReplaceFile(const char *from, const char *to) {
 // Reading a file, and what sits at a path
 // ---------------------------------------------------------------------------------------------------------
 
-FILE *PlatformOpenForReading(const char *path, OpenResult *result) {
+FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
     // Non-blocking, so that a FIFO without a writer (or a device that would wait) opens at once and can be
     // told apart before anything is read; no controlling terminal is taken either.
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -97,7 +97,7 @@ FILE *PlatformOpenForReading(const char *path, OpenResult *result) {
     }
     const int flags = fcntl(fd, F_GETFL);
     if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);  // a regular file never waits anyway
-    FILE *f = fdopen(fd, "r");
+    FILE *f = fdopen(fd, bytes ? "rb" : "r");
     if (!f) {
         close(fd);
         *result = OPEN_FAILED;

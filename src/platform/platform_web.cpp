@@ -50,11 +50,11 @@ PathKind PlatformPathKind(const char *path) {
     return S_ISDIR(st.st_mode) ? PATH_DIRECTORY : PATH_OTHER;
 }
 
-FILE *PlatformOpenForReading(const char *path, OpenResult *result) {
+FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
     const PathKind kind = PlatformPathKind(path);
     *result = kind == PATH_NONE ? OPEN_MISSING : kind == PATH_REGULAR ? OPEN_DONE : OPEN_NOT_REGULAR;
     if (*result != OPEN_DONE) return nullptr;
-    FILE *f = fopen(path, "r");
+    FILE *f = fopen(path, bytes ? "rb" : "r");
     if (!f) *result = OPEN_FAILED;
     return f;
 }

@@ -119,7 +119,7 @@ static bool NothingThere(DWORD error) {
            error == ERROR_BAD_NETPATH;
 }
 
-FILE *PlatformOpenForReading(const char *path, OpenResult *result) {
+FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
     *result = OPEN_NOT_REGULAR;
     if (IsDeviceName(path)) return nullptr;
     const DWORD attr = GetFileAttributesA(path);
@@ -140,13 +140,13 @@ FILE *PlatformOpenForReading(const char *path, OpenResult *result) {
         CloseHandle(h);
         return nullptr;
     }
-    const int fd = _open_osfhandle((intptr_t)h, _O_RDONLY | _O_TEXT);
+    const int fd = _open_osfhandle((intptr_t)h, _O_RDONLY | (bytes ? _O_BINARY : _O_TEXT));
     if (fd < 0) {
         CloseHandle(h);
         *result = OPEN_FAILED;
         return nullptr;
     }
-    FILE *f = _fdopen(fd, "r");
+    FILE *f = _fdopen(fd, bytes ? "rb" : "r");
     if (!f) {
         _close(fd);
         *result = OPEN_FAILED;

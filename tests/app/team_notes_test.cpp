@@ -44,7 +44,7 @@ protected:
         }
         int which = 0, other = 0;
         ASSERT_EQ(ReadTally(args.data(), (int)args.size(), &T, &which, &other), TallyProblem::None);
-        ReadTallyNotes(T, &N);
+        ASSERT_EQ(ReadTallyNotes(T, &N, &which), TallyProblem::None);
     }
 
     template <typename F> std::string Printed(F write) {

@@ -165,19 +165,19 @@ TEST_F(TeamCommands, ListForScripts) {
     EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 57);
 }
 
-// Tabs and line breaks inside names and labels come out as spaces, so every row keeps its columns; a reviewer's
-// name shows its control characters escaped.
+// Tabs, line breaks and other control characters inside names, labels and a reviewer's name come out escaped,
+// so every row keeps its columns.
 TEST_F(TeamCommands, RowsStayOneLineOfTheirColumns) {
     strcpy(skinMeta[2].name, "Mi\tdas\rGold");
     strcpy(varMeta[2][6].label, "Re\tg\vnt");
     bad[2][6] = 1;
     EXPECT_EQ(Printed([](FILE *f) { WriteVariantList(f, SheetSet::Rejected, fns, bad); }),
-              "2\t6\tMi das Gold\tRe g nt\n");
+              "2\t6\tMi\\tdas\\rGold\tRe\\tg\\x0bnt\n");
 
     std::error_code err;  // a system whose file names hold no control characters has no such reviewers
     if (!std::filesystem::create_directories("ann\tlee", err) || !std::filesystem::create_directories("bo\x1b[2J", err))
         return;
     ASSERT_EQ(ReadTeam({{"ann\tlee", "2 6\n"}, {"bo\x1b[2J", "2 6\n"}}), 0);
     EXPECT_EQ(Printed([](FILE *f) { WriteTallyTable(f, T, fns); }),
-              "2/2  2 6  Mi das Gold Re g nt  ann\\tlee bo\\x1b[2J\n");
+              "2/2  2 6  Mi\\tdas\\rGold Re\\tg\\x0bnt  ann\\tlee bo\\x1b[2J\n");
 }

@@ -7,13 +7,20 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/notes.h"
 #include "catalogue/tally.h"
+#include "catalogue/terminal_text.h"
+#include "app/team.h"
 #include "platform/platform.h"
 #include "standin.h"
 #include "workdir.h"
@@ -61,33 +68,36 @@ protected:
     }
 };
 
+// What is put where a file should be, and what each reader and save makes of it.
+struct Kind {
+    const char *what;
+    int (*plant)(const char *path);  // puts it at `path`
+    OpenResult read;                 // reading it as the log or the names file
+    TallyProblem tally;              // reading it as a tally's log
+    SaveResult save;                 // saving a log (the picker's, or a merge's --out) onto it
+};
+const Kind kKinds[] = {
+    {"a FIFO", [](const char *p) { return mkfifo(p, 0644); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
+     SAVE_NOT_REGULAR},
+    {"a link to a FIFO", [](const char *p) { return symlink(gFifo.c_str(), p); }, OPEN_NOT_REGULAR,
+     TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a link to /dev/zero", [](const char *p) { return symlink("/dev/zero", p); }, OPEN_NOT_REGULAR,
+     TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a link to /dev/null", [](const char *p) { return symlink("/dev/null", p); }, OPEN_NOT_REGULAR,
+     TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a socket", PlantSocket, OPEN_NOT_REGULAR, TallyProblem::NotRegular, SAVE_NOT_REGULAR},
+    {"a folder", [](const char *p) { return mkdir(p, 0755); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
+     SAVE_NOT_REGULAR},
+    {"a link to a file, as today", [](const char *p) { return symlink(gReal.c_str(), p); }, OPEN_DONE,
+     TallyProblem::None, SAVE_DONE},
+    {"a link to nothing, as today", [](const char *p) { return symlink("nowhere", p); }, OPEN_MISSING,
+     TallyProblem::NoLogInDir, SAVE_DONE},
+};
+
 }  // namespace
 
 TEST_F(HostileFiles, WhatIsNoFileIsRefusedAtOnceAndNeverReplaced) {
-    struct Case {
-        const char *what;
-        int (*plant)(const char *path);  // puts it at `path`
-        OpenResult read;                 // reading it as the log or the names file
-        TallyProblem tally;              // reading it as a tally's log
-        SaveResult save;                 // saving a log (the picker's, or a merge's --out) onto it
-    } cases[] = {
-        {"a FIFO", [](const char *p) { return mkfifo(p, 0644); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
-         SAVE_NOT_REGULAR},
-        {"a link to a FIFO", [](const char *p) { return symlink(gFifo.c_str(), p); }, OPEN_NOT_REGULAR,
-         TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a link to /dev/zero", [](const char *p) { return symlink("/dev/zero", p); }, OPEN_NOT_REGULAR,
-         TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a link to /dev/null", [](const char *p) { return symlink("/dev/null", p); }, OPEN_NOT_REGULAR,
-         TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a socket", PlantSocket, OPEN_NOT_REGULAR, TallyProblem::NotRegular, SAVE_NOT_REGULAR},
-        {"a folder", [](const char *p) { return mkdir(p, 0755); }, OPEN_NOT_REGULAR, TallyProblem::NotRegular,
-         SAVE_NOT_REGULAR},
-        {"a link to a file, as today", [](const char *p) { return symlink(gReal.c_str(), p); }, OPEN_DONE,
-         TallyProblem::None, SAVE_DONE},
-        {"a link to nothing, as today", [](const char *p) { return symlink("nowhere", p); }, OPEN_MISSING,
-         TallyProblem::NoLogInDir, SAVE_DONE},
-    };
-    for (const Case &c : cases) {
+    for (const Kind &c : kKinds) {
         SCOPED_TRACE(c.what);
         for (const char *name : {"bad_skins.txt", "skin_data.txt", "ann/bad_skins.txt", "merged.txt"}) remove(name);
         rmdir("bad_skins.txt"), rmdir("skin_data.txt"), rmdir("ann/bad_skins.txt"), rmdir("merged.txt");
@@ -128,4 +138,272 @@ TEST_F(HostileFiles, WhatIsNoFileIsRefusedAtOnceAndNeverReplaced) {
         }
     }
     EXPECT_EQ(ReadFile("real.txt"), kHeader + "2 6\n") << "a link is replaced by the saved log, as today";
+}
+
+// The notes files (the picker's, a tally's beside each log, a merge's beside --out) are held to the log's rules:
+// what is no file is refused at once and never replaced, nothing is written when a merge's notes file is one.
+TEST_F(HostileFiles, NotesFilesAreHeldToTheLogsRules) {
+    static Tally T;
+    static TallyNotes N;
+    FILE *quiet = fopen("/dev/null", "w");
+    for (const Kind &c : kKinds) {
+        SCOPED_TRACE(c.what);
+        for (const char *name : {"bad_skins.notes.txt", "ann/bad_skins.notes.txt", "merged.notes.txt", "merged.txt"})
+            remove(name), rmdir(name);
+        mkdir("ann", 0755);
+        WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+        WriteFile("bo.txt", kHeader);
+        const bool file = c.read != OPEN_NOT_REGULAR;
+
+        // the picker's
+        ASSERT_EQ(c.plant("bad_skins.notes.txt"), 0);
+        const mode_t type = TypeAt("bad_skins.notes.txt");
+        EXPECT_EQ(LoadNotes(), c.read);
+        SetNote(&notes, 1, 1, "x");
+        testing::internal::CaptureStderr();
+        SaveNotes();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lastNotesSave, c.save);
+        if (!file) {
+            EXPECT_EQ(TypeAt("bad_skins.notes.txt"), type) << "left what it was";
+        }
+        EXPECT_EQ(TypeAt("bad_skins.notes.txt.tmp"), 0u);
+        lastNotesSave = SAVE_DONE;
+
+        // a tally's, beside a reviewer's log
+        ASSERT_EQ(c.plant("ann/bad_skins.notes.txt"), 0);
+        const char *args[] = {"ann", "bo.txt"};
+        int which = -1, other = -1;
+        ASSERT_EQ(ReadTally(args, 2, &T, &which, &other), TallyProblem::None);
+        EXPECT_EQ(ReadTallyNotes(T, &N, &which), file ? TallyProblem::None : TallyProblem::NotRegular);
+        EXPECT_EQ(which, file ? -1 : 0);
+
+        // a merge's, beside --out: refused before the merged log is written
+        ASSERT_EQ(c.plant("merged.notes.txt"), 0);
+        const mode_t outType = TypeAt("merged.notes.txt");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WriteMergedLog(quiet, T, MergeRule::Any, "merged.txt", fns), file ? 0 : 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (!file) {
+            EXPECT_EQ(TypeAt("merged.txt"), 0u) << "nothing written";
+            EXPECT_EQ(TypeAt("merged.notes.txt"), outType) << "left what it was";
+            EXPECT_NE(said.find("merged.notes.txt"), std::string::npos) << said;
+        }
+    }
+    fclose(quiet);
+}
+
+namespace {
+
+const std::string kNotesHeader =
+    "# notes on skin variants, kept beside the rejection log (auto-generated; one line a note)\n"
+    "# skin_index variant_index<TAB>note, with \\\\ \\t \\n for a backslash, a tab, a line feed\n";
+
+// How the notes file of the case being run cannot be read: OPEN_FAILED or OPEN_UTF16.
+OpenResult gUnreadableAs = OPEN_FAILED;
+
+// The bytes at `path`, or "<missing>".
+std::string BytesAt(const char *path) {
+    std::string out;
+    FILE *f = fopen(path, "rb");
+    if (!f) return "<missing>";
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
+// Where a notes file that cannot be read is put, and what is checked there; a bit of the result for each check
+// that failed (run in a child that, as root, becomes a user without rights, since root reads any file).
+int UnreadableNotesEverywhere() {
+    static Tally T;
+    static TallyNotes N;
+    int failed = 0;
+    const std::string there = BytesAt("bad_skins.notes.txt");
+    if (LoadNotes() != gUnreadableAs) failed |= 1;
+    SetNote(&notes, 1, 1, "x");
+    if (SaveNotesFile(kNotesName, notes, notes) != SAVE_NOT_READ) failed |= 2;
+    if (BytesAt("bad_skins.notes.txt") != there) failed |= 4;
+    const char *args[] = {"ann", "bo.txt"};
+    int which = -1, other = -1;
+    if (ReadTally(args, 2, &T, &which, &other) != TallyProblem::None) failed |= 8;
+    const TallyProblem want = gUnreadableAs == OPEN_UTF16 ? TallyProblem::Utf16 : TallyProblem::Unreadable;
+    if (ReadTallyNotes(T, &N, &which) != want || which != 0) failed |= 16;
+    FILE *quiet = fopen("/dev/null", "w");
+    if (WriteMergedLog(quiet, T, MergeRule::Any, "lead", fns) != 1) failed |= 32;
+    if (access("lead/bad_skins.txt", F_OK) == 0) failed |= 64;
+    fclose(quiet);
+    return failed;
+}
+
+}  // namespace
+
+TEST_F(HostileFiles, ANotesFileThatCannotBeReadIsRefusedAndNeverReplaced) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        mode_t mode;
+        OpenResult read;
+    } cases[] = {
+        {"no permission to read it", kNotesHeader + "0 0\tnote\n", 0200, OPEN_FAILED},
+        {"saved as UTF-16", std::string("\xFF\xFE" "0\0 \0" "0\0\t\0x\0\n\0", 14), 0644, OPEN_UTF16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(chmod(".", 0777), 0);
+        mkdir("ann", 0777), mkdir("lead", 0777);
+        chmod("ann", 0777), chmod("lead", 0777);
+        WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+        WriteFile("bo.txt", kHeader);
+        for (const char *at : {"bad_skins.notes.txt", "ann/bad_skins.notes.txt", "lead/bad_skins.notes.txt"}) {
+            WriteFile(at, c.bytes);
+            ASSERT_EQ(chmod(at, c.mode), 0);
+        }
+        gUnreadableAs = c.read;
+        fflush(stderr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(255);
+            if (!freopen("/dev/null", "w", stderr)) _exit(254);
+            _exit(UnreadableNotesEverywhere());
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "bits of the checks that failed";
+        for (const char *at : {"bad_skins.notes.txt", "ann/bad_skins.notes.txt", "lead/bad_skins.notes.txt"}) {
+            chmod(at, 0644);
+            EXPECT_EQ(BytesAt(at), c.bytes) << at << " left as it was";
+        }
+        EXPECT_EQ(TypeAt("lead/bad_skins.txt"), 0u) << "no merged log";
+    }
+}
+
+// Reviewers named by folders whose names are no UTF-8 or hold a line break: their notes join the merged notes
+// under names made valid and one line, so the picker reads back every joined note, the other reviewers' too.
+TEST_F(HostileFiles, MergedNotesReadBackWhateverTheReviewersFoldersAreCalled) {
+    struct Case {
+        const char *folder;
+        const char *shown;  // the reviewer's name in the joined note
+    } cases[] = {
+        {"zo\xeb", "zo\\xeb"},
+        {"cy\rfake", "cy\\rfake"},
+        {"bo\x1b[2J", "bo\\x1b[2J"},
+        {"di\xc2\x9b" "1m", "di\\xc2\\x9b1m"},
+        {"\xe2\x80\x94" "dash", "\xe2\x80\x94" "dash"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown);
+        static Tally T;
+        static TallyNotes N;
+        static Notes back;
+        mkdir("ann", 0755);
+        ASSERT_EQ(mkdir(c.folder, 0755), 0);
+        WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+        WriteFile("ann/bad_skins.notes.txt", kNotesHeader + "2 6\tann's note\n");
+        WriteFile((std::string(c.folder) + "/bad_skins.txt").c_str(), kHeader + "2 6\n");
+        WriteFile((std::string(c.folder) + "/bad_skins.notes.txt").c_str(), kNotesHeader + "2 6\ttheirs\n");
+        const char *args[] = {"ann", c.folder};
+        int which = -1, other = -1;
+        ASSERT_EQ(ReadTally(args, 2, &T, &which, &other), TallyProblem::None);
+        ASSERT_EQ(ReadTallyNotes(T, &N, &which), TallyProblem::None);
+        FILE *quiet = fopen("/dev/null", "w");
+        EXPECT_EQ(WriteMergedNotes(quiet, T, N, "merged.txt"), 0);
+        fclose(quiet);
+        EXPECT_EQ(ReadNotesFile("merged.notes.txt", &back).notes, 1);
+        EXPECT_EQ(std::string(back.text[2][6]), std::string("ann: ann's note | ") + c.shown + ": theirs");
+        std::filesystem::remove_all(c.folder);
+        remove("merged.notes.txt");
+    }
+}
+
+namespace {
+
+// Whether `text` is what a terminal may be given: valid UTF-8, no control character but a line feed at each
+// line's end and `tabs` tabs in each line, no DEL, no C1.
+::testing::AssertionResult SafeForTerminal(const std::string &text, int tabs) {
+    size_t lineStart = 0;
+    int tabsSeen = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = (unsigned char)text[i];
+        const size_t n = Utf8CharLength((const unsigned char *)text.data() + i, text.size() - i);
+        if (n == 0) return ::testing::AssertionFailure() << "a byte that is no UTF-8 at " << i << ":\n" << text;
+        if (c == '\n') {
+            if (tabsSeen != tabs)
+                return ::testing::AssertionFailure()
+                       << tabsSeen << " tabs in: " << text.substr(lineStart, i - lineStart);
+            tabsSeen = 0;
+            lineStart = i + 1;
+        } else if (c == '\t') {
+            tabsSeen++;
+        } else if (c < 0x20 || c == 0x7f || (n == 2 && c == 0xc2 && (unsigned char)text[i + 1] < 0xa0)) {
+            return ::testing::AssertionFailure() << "a control character at " << i << ":\n" << text;
+        }
+        i += n;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What a FILE receives from `write`.
+template <typename F> std::string PrintedBy(F write) {
+    FILE *f = tmpfile();
+    write(f);
+    std::string out;
+    rewind(f);
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    fclose(f);
+    return out;
+}
+
+}  // namespace
+
+// Control characters in names, labels, reviewers' folders and notes (ESC, BEL, VT, FF, CR, DEL, a C1 CSI, bytes
+// that are no UTF-8) are printed escaped by every mode; the tabs that separate --list's columns stay the only
+// tabs, and each variant stays one line.
+TEST_F(HostileFiles, NothingRawReachesATerminal) {
+    static const char kHostile[] = "a\x1b[2J\x07\x0b\x0c\r\x7f\xc2\x9b" "1m\xff\tz\n";
+    static Tally T;
+    static TallyNotes N;
+    snprintf(skinMeta[2].name, sizeof skinMeta[2].name, "Mi%s", kHostile);
+    snprintf(varMeta[2][6].label, sizeof varMeta[2][6].label, "R\x1b[m\t");
+    memset(bad, 0, sizeof bad);
+    bad[2][6] = 1;
+    ASSERT_EQ(mkdir("bo\x1b[2J\x07", 0755), 0);
+    mkdir("ann", 0755);
+    WriteFile("ann/bad_skins.txt", kHeader + "2 6\n");
+    WriteFile("ann/bad_skins.notes.txt", kNotesHeader + "2 6\tnote \x1b]0;title\x07 \x0b\x0c\x7f\xc2\x9b" "2J\n");
+    WriteFile("bo\x1b[2J\x07/bad_skins.txt", kHeader + "2 6\n");
+    WriteFile("bo\x1b[2J\x07/bad_skins.notes.txt", kNotesHeader + "0 0\tnoted \x1b[31m\n");
+    const char *args[] = {"ann", "bo\x1b[2J\x07"};
+    int which = -1, other = -1;
+    ASSERT_EQ(ReadTally(args, 2, &T, &which, &other), TallyProblem::None);
+    ASSERT_EQ(ReadTallyNotes(T, &N, &which), TallyProblem::None);
+    ASSERT_STREQ(N.log[0].text[2][6], "note \x1b]0;title\x07 \x0b\x0c\x7f\xc2\x9b" "2J") << "a note as it was";
+    static Notes n;
+    memcpy(&n, &N.log[0], sizeof n);
+    mkdir("out\x1b[2J", 0755);
+
+    struct Mode {
+        const char *what;
+        std::string printed;
+        int tabs;   // the column separators in each line
+        int lines;
+    } modes[] = {
+        {"--tally", PrintedBy([](FILE *f) { WriteTallyTable(f, T, fns, &N); }), 0, 4},
+        {"--list rejected", PrintedBy([](FILE *f) { WriteVariantList(f, SheetSet::Rejected, fns, bad); }), 3, 1},
+        {"--list notes", PrintedBy([](FILE *f) { WriteNoteList(f, fns, n); }), 4, 1},
+        {"--merge", PrintedBy([](FILE *f) {
+             WriteMergedLog(f, T, MergeRule::Any, "out\x1b[2J", fns);
+             WriteMergedNotes(f, T, N, "out\x1b[2J");
+         }), 0, 2},
+    };
+    for (const Mode &m : modes) {
+        EXPECT_TRUE(SafeForTerminal(m.printed, m.tabs)) << m.what;
+        EXPECT_EQ(std::count(m.printed.begin(), m.printed.end(), '\n'), m.lines) << m.what << ":\n" << m.printed;
+    }
+    EXPECT_NE(modes[2].printed.find("\tnote \\x1b]0;title\\x07 \\x0b\\x0c\\x7f\\xc2\\x9b2J\n"), std::string::npos)
+        << modes[2].printed;
+    EXPECT_NE(modes[0].printed.find("     bo\\x1b[2J\\x07: noted \\x1b[31m\n"), std::string::npos) << modes[0].printed;
 }

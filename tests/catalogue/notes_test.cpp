@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/notes.h"
 #include "workdir.h"
@@ -82,7 +84,7 @@ TEST_F(NotesFile, ReadsOnlyWellFormedLinesAsNotes) {
     for (const Case &c : cases) {
         WriteFile(kNotesName, kHeader + c.line + "\n");
         const NotesRead got = ReadNotesFile(kNotesName, &notes);
-        EXPECT_TRUE(got.opened) << c.what;
+        EXPECT_EQ(got.result, OPEN_DONE) << c.what;
         EXPECT_EQ(got.notes, c.note ? 1 : 0) << c.what;
         EXPECT_EQ(got.unreadable, c.note ? 0 : 1) << c.what;
         EXPECT_EQ(NotesHeld(notes), c.note ? 1 : 0) << c.what;
@@ -95,7 +97,7 @@ TEST_F(NotesFile, ReadsOnlyWellFormedLinesAsNotes) {
 TEST_F(NotesFile, NoFileHoldsNoNotes) {
     strcpy(notes.text[1][1], "left over");
     const NotesRead got = ReadNotesFile(kNotesName, &notes);
-    EXPECT_FALSE(got.opened);
+    EXPECT_EQ(got.result, OPEN_MISSING);
     EXPECT_EQ(NotesHeld(notes), 0);
 }
 
@@ -153,6 +155,7 @@ TEST_F(NotesFile, LinesItCannotReadSurviveEverySave) {
     NotesRead got = ReadNotesFile(kNotesName, &notes);
     EXPECT_EQ(got.notes, 2);
     EXPECT_EQ(got.unreadable, 6);
+    EXPECT_EQ(LoadNotes(), OPEN_DONE);
     EXPECT_STREQ(notes.text[1][0], "last line, no line feed");
 
     // A note changed, one removed, one added: the notes are rewritten, the other lines follow as they were.
@@ -167,8 +170,96 @@ TEST_F(NotesFile, LinesItCannotReadSurviveEverySave) {
     got = ReadNotesFile(kNotesName, &notes);
     EXPECT_EQ(got.notes, 2);
     EXPECT_EQ(got.unreadable, 6);
+    EXPECT_EQ(LoadNotes(), OPEN_DONE);
     ASSERT_EQ(SaveNotes(), SAVE_DONE);
     EXPECT_EQ(ReadFile(kNotesName), once);
+}
+
+// A save replaces only the lines the picker read as its own notes (or wrote last): a second note on a slot, a
+// line added or changed by hand while it runs, stay, in their order, after its notes; where both name a slot, the
+// picker's note comes first and is the one read at the next start.
+TEST_F(NotesFile, ASaveKeepsEveryLineItDidNotRead) {
+    struct Case {
+        const char *what;
+        std::string start;  // the file when the picker starts
+        std::string added;  // appended to it by hand while the picker runs ("" : nothing)
+        std::string edited; // or the whole file as a hand edit leaves it
+        std::vector<std::pair<std::pair<int, int>, const char *>> edits;  // the picker's, one save each
+        std::string after;  // the file after the last save
+        std::vector<std::pair<std::pair<int, int>, const char *>> next;  // notes read at the next start
+    } cases[] = {
+        {"a teammate's second note, the first cleared",
+         "0 0\tfirst note\n0 0\tsecond note (teammate)\n", "", "",
+         {{{0, 0}, ""}, {{0, 1}, "sands: too plain"}},
+         "0 1\tsands: too plain\n0 0\tsecond note (teammate)\n",
+         {{{0, 0}, "second note (teammate)"}, {{0, 1}, "sands: too plain"}}},
+        {"the same note twice, the first changed",
+         "2 6\tsame\n2 6\tsame\n", "", "", {{{2, 6}, "changed"}, {{1, 1}, "x"}},
+         "1 1\tx\n2 6\tchanged\n2 6\tsame\n", {{{2, 6}, "changed"}, {{1, 1}, "x"}}},
+        {"a note added by hand on another variant",
+         "0 0\tmine\n", "4 2\tby hand\n# and a comment\n", "", {{{1, 1}, "x"}},
+         "0 0\tmine\n1 1\tx\n4 2\tby hand\n# and a comment\n",
+         {{{0, 0}, "mine"}, {{1, 1}, "x"}, {{4, 2}, "by hand"}}},
+        {"a note added by hand on the variant the picker notes",
+         "", "1 1\tby hand\n", "", {{{1, 1}, "picker's"}},
+         "1 1\tpicker's\n1 1\tby hand\n", {{{1, 1}, "picker's"}}},
+        {"the picker's own line changed by hand",
+         "0 0\tmine\n", "", "0 0\tmine, edited by hand\n", {{{3, 3}, "x"}},
+         "0 0\tmine\n3 3\tx\n0 0\tmine, edited by hand\n", {{{0, 0}, "mine"}, {{3, 3}, "x"}}},
+        {"a note removed by hand comes back while the picker holds it",
+         "0 0\tmine\n5 5\tother\n", "", "5 5\tother\n", {{{3, 3}, "x"}},
+         "0 0\tmine\n3 3\tx\n5 5\tother\n", {{{0, 0}, "mine"}, {{3, 3}, "x"}, {{5, 5}, "other"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(kNotesName, kHeader + c.start);
+        ASSERT_EQ(LoadNotes(), OPEN_DONE);
+        if (!c.edited.empty()) WriteFile(kNotesName, kHeader + c.edited);
+        if (!c.added.empty()) WriteFile(kNotesName, ReadBytes(kNotesName) + c.added);
+        for (const auto &e : c.edits) {
+            ASSERT_TRUE(SetNote(&notes, e.first.first, e.first.second, e.second));
+            ASSERT_EQ(SaveNotes(), SAVE_DONE);
+        }
+        EXPECT_EQ(ReadFile(kNotesName), kHeader + c.after);
+        ASSERT_EQ(LoadNotes(), OPEN_DONE);
+        Notes want = {};
+        for (const auto &n : c.next) SetNote(&want, n.first.first, n.first.second, n.second);
+        for (int s = 0; s < SKIN_COUNT; s++)
+            for (int v = 0; v < VARIANT_SLOTS; v++) EXPECT_STREQ(notes.text[s][v], want.text[s][v]) << s << " " << v;
+    }
+}
+
+// A notes file that is there but cannot be read as text is never replaced: the picker refuses to start on it, and
+// a save meanwhile leaves it as it was. A UTF-8 byte-order mark is passed over, as in the log.
+TEST_F(NotesFile, AUtf16FileIsNeitherReadNorReplaced) {
+    struct Case {
+        const char *what;
+        std::string bytes;
+        OpenResult read;
+        int notes;
+    } cases[] = {
+        {"UTF-16 LE", std::string("\xFF\xFE" "0\0 \0" "0\0\t\0x\0\n\0", 14), OPEN_UTF16, 0},
+        {"UTF-16 BE", std::string("\xFE\xFF\0" "0\0 \0" "0\0\t\0x\0\n", 14), OPEN_UTF16, 0},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "0 0\tx\n", OPEN_DONE, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(kNotesName, c.bytes);
+        EXPECT_EQ(LoadNotes(), c.read);
+        EXPECT_EQ(NotesHeld(notes), c.notes);
+        SetNote(&notes, 2, 2, "new");
+        lastNotesSave = SAVE_DONE;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SaveNotes(), c.read == OPEN_DONE ? SAVE_DONE : SAVE_NOT_READ);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.read == OPEN_DONE) {
+            EXPECT_EQ(ReadFile(kNotesName), kHeader + "0 0\tx\n2 2\tnew\n");
+        } else {
+            EXPECT_EQ(ReadBytes(kNotesName), c.bytes) << "left as it was";
+            EXPECT_NE(said.find("cannot write 'bad_skins.notes.txt': it cannot be read"), std::string::npos) << said;
+        }
+        EXPECT_EQ(ReadFile("bad_skins.notes.txt.tmp"), "<missing>");
+    }
 }
 
 TEST_F(NotesFile, FiftyMegabytesOfJunkAreReadInFixedMemory) {
@@ -178,9 +269,10 @@ TEST_F(NotesFile, FiftyMegabytesOfJunkAreReadInFixedMemory) {
     junk += "\n4 2\tafter the junk\n";
     WriteFile(kNotesName, junk);
     const NotesRead got = ReadNotesFile(kNotesName, &notes);
-    EXPECT_TRUE(got.opened);
-    EXPECT_STREQ(notes.text[4][2], "after the junk");
+    EXPECT_EQ(got.result, OPEN_DONE);
     EXPECT_GT(got.unreadable, 0);
+    EXPECT_EQ(LoadNotes(), OPEN_DONE);
+    EXPECT_STREQ(notes.text[4][2], "after the junk");
     ASSERT_EQ(SaveNotes(), SAVE_DONE);
     const std::string saved = ReadBytes(kNotesName);
     const std::string header = WithLineEnds(kHeader, TextLineEnd());  // CR LF on Windows

@@ -24,7 +24,8 @@ kind() { stat -c '%F' "$1" 2>/dev/null; readlink "$1"; }
 
 # Each row: what is planted, the file it is planted at, and the command line (in a folder holding the shipped
 # names file, two reviewers' folders and a log). Every row must end within 10 seconds, status 1, one line on
-# stderr naming the file, nothing on stdout, the planted thing as it was and no lock or temporary file beside it.
+# stderr naming the file, nothing on stdout, the planted thing as it was, no lock or temporary file beside it and
+# no merged log written.
 ROWS=(
     "fifo       bad_skins.txt        window"
     "dev-zero   bad_skins.txt        window"
@@ -43,6 +44,16 @@ ROWS=(
     "folder     lead/bad_skins.txt   --merge any --tally ann bo --out lead"
     "fifo       out.png              --sheet out.png"
     "device     out.png              --sheet out.png"
+    "fifo       bad_skins.notes.txt  window"
+    "dev-zero   bad_skins.notes.txt  window"
+    "folder     bad_skins.notes.txt  window"
+    "fifo       bad_skins.notes.txt  --list notes"
+    "dev-zero   bad_skins.notes.txt  --list notes"
+    "fifo       ann/bad_skins.notes.txt   --tally ann bo"
+    "dev-zero   bo/bad_skins.notes.txt    --tally ann bo"
+    "fifo       ann/bad_skins.notes.txt   --merge any --tally ann bo --out lead"
+    "fifo       lead/bad_skins.notes.txt  --merge any --tally ann bo --out lead"
+    "dev-zero   lead/bad_skins.notes.txt  --merge any --tally ann bo --out lead"
 )
 for row in "${ROWS[@]}"; do
     read -r what at args <<<"$row"
@@ -57,7 +68,8 @@ for row in "${ROWS[@]}"; do
     name="$what as $at, ${args:-the window}"
     lines=$(wc -l <"$WORK/err")
     if [ "$status" = 1 ] && [ "$lines" = 1 ] && grep -q "${at##*/}" "$WORK/err" && [ ! -s "$WORK/out" ] \
-        && [ "$(kind "$d/$at")" = "$before" ] && [ ! -e "$d/bad_skins.txt.lock" ] && [ ! -e "$d/$at.tmp" ]; then
+        && [ "$(kind "$d/$at")" = "$before" ] && [ ! -e "$d/bad_skins.txt.lock" ] && [ ! -e "$d/$at.tmp" ] \
+        && [ ! -f "$d/lead/bad_skins.txt" ]; then
         pass "$name: $(cat "$WORK/err")"
     else
         fail "$name: status $status (124: it hung), $lines line(s) on stderr, now $(kind "$d/$at")"
@@ -65,17 +77,35 @@ for row in "${ROWS[@]}"; do
     fi
 done
 
-# A log that is there but cannot be read: --list says so instead of listing all 59 as kept. As a user without
-# rights when the tests run as root (root reads any file).
-d="$WORK/unreadable"; rm -rf "$d"; mkdir -p "$d"; cp "$SRC/skin_data.txt" "$d/"
-printf '%s2 6  Midas Regent\n' "$HEADER" >"$d/bad_skins.txt"; chmod 000 "$d/bad_skins.txt"
+# A log or notes file that is there but cannot be read: each mode says so instead of showing nothing (a list of
+# all 59 as kept, no notes) or, for a merge, writing anything. As a user without rights when the tests run as root
+# (root reads any file).
 as_user=()
-[ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && chmod 755 "$WORK" "$d" \
+[ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && chmod 755 "$WORK" \
     && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-(cd "$d" && exec "${as_user[@]}" "$EXE" --list kept >"$WORK/out" 2>"$WORK/err"); status=$?
-[ "$status" = 1 ] && [ ! -s "$WORK/out" ] && [ "$(wc -l <"$WORK/err")" = 1 ] \
-    && pass "unreadable log: $(cat "$WORK/err")" \
-    || fail "unreadable log: status $status, $(wc -l <"$WORK/out") line(s) listed, $(cat "$WORK/err")"
+UNREADABLE=(
+    "bad_skins.txt            --list kept"
+    "bad_skins.notes.txt      --list notes"
+    "bad_skins.notes.txt      window"
+    "ann/bad_skins.notes.txt  --tally ann bo"
+    "ann/bad_skins.notes.txt  --merge any --tally ann bo --out lead"
+)
+for row in "${UNREADABLE[@]}"; do
+    read -r at args <<<"$row"
+    d="$WORK/unreadable"; rm -rf "$d"; mkdir -p "$d/ann" "$d/bo" "$d/lead"; cp "$SRC/skin_data.txt" "$d/"
+    printf '%s2 6  Midas Regent\n' "$HEADER" | tee "$d/bad_skins.txt" "$d/ann/bad_skins.txt" >"$d/bo/bad_skins.txt"
+    [ -e "$d/$at" ] || printf '2 6\tnote\n' >"$d/$at"
+    chmod 000 "$d/$at"
+    [ ${#as_user[@]} -gt 0 ] && chmod -R a+rwX "$d" && chmod 000 "$d/$at"
+    [ "$args" = window ] && args=""
+    # shellcheck disable=SC2086
+    (cd "$d" && exec timeout 10 "${as_user[@]}" "$EXE" $args >"$WORK/out" 2>"$WORK/err"); status=$?
+    [ "$status" = 1 ] && [ ! -s "$WORK/out" ] && [ "$(wc -l <"$WORK/err")" = 1 ] && grep -q "${at##*/}" "$WORK/err" \
+        && [ ! -f "$d/lead/bad_skins.txt" ] && [ ! -e "$d/bad_skins.txt.lock" ] \
+        && pass "unreadable $at, ${args:-the window}: $(cat "$WORK/err")" \
+        || fail "unreadable $at, ${args:-the window}: status $status, $(wc -l <"$WORK/out") line(s) out," \
+                "$(cat "$WORK/err")"
+done
 
 # Output that cannot be written: status 1 and one line on stderr, whatever the mode.
 d="$WORK/full"; rm -rf "$d"; mkdir -p "$d/ann" "$d/bo"; cp "$SRC/skin_data.txt" "$d/"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Notes in the real window: N over a preview, typing, Enter -> the notes file beside the log, whose bytes never
 # change; Escape in the field drops the edit and the picker keeps running; after a restart the note shows in the
-# tooltip under the description.
+# tooltip under the description. A second note on a variant, and a line added by hand while the picker runs,
+# survive the saves.
 # Arguments: the picker executable, the source tree.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -65,5 +66,33 @@ n=$(note_pixels tooltip 700x22+0+44)
     || fail "no note in the tooltip after a restart ($n pixels)"
 key Escape
 wait_app
+
+# 4. Two notes on the first variant (a teammate's second): the first cleared in the window, a line added to the
+#    file by hand meanwhile, then a note on the second variant: the teammate's line and the hand's are kept.
+D="$WORK/second-note"; mkdir -p "$D"
+cp "$src/skin_data.txt" "$D/"
+printf '%s0 0\tfirst note\n0 0\tsecond note (teammate)\n' "$NOTES_HEADER" >"$D/bad_skins.notes.txt"
+start_app "$D"
+xdotool mousemove 367 122; sleep 0.3
+key n
+key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+key Return
+want="${NOTES_HEADER}0 0	second note (teammate)"
+[ "$(cat "$D/bad_skins.notes.txt")" = "$want" ] && pass "clearing the first note keeps the teammate's second" \
+    || fail "after clearing the first note: $(cat -A "$D/bad_skins.notes.txt")"
+printf '4 2\tadded by hand\n' >>"$D/bad_skins.notes.txt"
+xdotool mousemove 682 122; sleep 0.3
+key n
+typed "sands: too plain"
+key Return
+want="${NOTES_HEADER}0 1	sands: too plain
+0 0	second note (teammate)
+4 2	added by hand"
+[ "$(cat "$D/bad_skins.notes.txt")" = "$want" ] \
+    && pass "a new note keeps the teammate's line and the one added by hand, in their order" \
+    || fail "after a note on the second variant: $(cat -A "$D/bad_skins.notes.txt")"
+key Escape
+wait_app
+[ "$APP_STATUS" = "0" ] && pass "and quits with status 0" || fail "status $APP_STATUS"
 
 finish

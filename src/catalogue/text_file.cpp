@@ -1,4 +1,4 @@
-#include "catalogue/text_start.h"
+#include "catalogue/text_file.h"
 
 TextStart SkipTextMark(FILE *f) {
     unsigned char b[3] = {0, 0, 0};
@@ -7,4 +7,14 @@ TextStart SkipTextMark(FILE *f) {
     if (n == 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return TextStart::Utf8Mark;
     rewind(f);
     return TextStart::Plain;
+}
+
+FILE *OpenTextFile(const char *path, OpenResult *result, bool bytes) {
+    FILE *f = PlatformOpenForReading(path, result, bytes);
+    if (f && SkipTextMark(f) == TextStart::Utf16) {
+        fclose(f);
+        *result = OPEN_UTF16;
+        return nullptr;
+    }
+    return f;
 }
