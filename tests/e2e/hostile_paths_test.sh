@@ -65,13 +65,11 @@ for row in "${ROWS[@]}"; do
     fi
 done
 
-# A log that is there but cannot be read: --list says so instead of listing all 59 as kept. As a user without
-# rights when the tests run as root (root reads any file).
+# A log that is there but cannot be read: --list says so instead of listing all 59 as kept. Root's power over
+# permissions dropped when the tests run as root (root reads any file).
 d="$WORK/unreadable"; rm -rf "$d"; mkdir -p "$d"; cp "$SRC/skin_data.txt" "$d/"
 printf '%s2 6  Midas Regent\n' "$HEADER" >"$d/bad_skins.txt"; chmod 000 "$d/bad_skins.txt"
-as_user=()
-[ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && chmod 755 "$WORK" "$d" \
-    && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+as_user=("${NO_OVERRIDE[@]}")
 (cd "$d" && exec "${as_user[@]}" "$EXE" --list kept >"$WORK/out" 2>"$WORK/err"); status=$?
 [ "$status" = 1 ] && [ ! -s "$WORK/out" ] && [ "$(wc -l <"$WORK/err")" = 1 ] \
     && pass "unreadable log: $(cat "$WORK/err")" \

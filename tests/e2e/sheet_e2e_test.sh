@@ -187,8 +187,7 @@ printf 'an older picture' >"$D/old.png"
 mkdir -p "$D/folder.png"
 printf 'in the way' >"$D/blocked.png.tmp"
 printf 'an older picture' >"$D/blocked.png"
-flock "$D/blocked.png.tmp" sleep 600 & HOLDER=$!  # another run writing the same picture
-for _ in $(seq 50); do flock -n "$D/blocked.png.tmp" true || break; sleep 0.1; done
+exec 8<"$D/blocked.png.tmp"; flock -x 8  # held as another run writing the same picture holds it
 for target in "$WORK/no-such-dir/x.png" "folder.png" "blocked.png"; do
     before=$(snapshot "$D")
     sheet "$D" --sheet "$target"
@@ -200,7 +199,7 @@ for target in "$WORK/no-such-dir/x.png" "folder.png" "blocked.png"; do
     fi
 done
 # Once that run is gone (killed half-way), what it left is no longer in the way.
-kill "$HOLDER"; wait "$HOLDER" 2>/dev/null
+exec 8<&-
 sheet "$D" --sheet blocked.png
 [ "$status" = 0 ] && [ ! -e "$D/blocked.png.tmp" ] && cmp -s "$D/blocked.png" "$D/kept.png" \
     && pass "a leftover of a killed run is removed and the picture written" \
