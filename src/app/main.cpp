@@ -38,6 +38,17 @@ static int AnswerWritten(int status) {
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
     static TallyNotes tallyNotes;
+    if (opt.action == Action::List && opt.listLog) {  // a log named: read as the tally reads each of its logs
+        const int status = ReadTeamLogs(opt, &tally);
+        if (status != 0) return status;
+        if (opt.listNotes) {
+            ReadTallyNotes(tally, &tallyNotes);
+            WriteNoteList(stdout, fns, tallyNotes.log[0]);
+        } else {
+            WriteVariantList(stdout, opt.list, fns, tally.rejected[0]);
+        }
+        return AnswerWritten(0);
+    }
     if (opt.action == Action::List && opt.listNotes) {
         LoadNotes();
         WriteNoteList(stdout, fns, notes);
@@ -159,8 +170,8 @@ int main(int argc, char **argv) {
     }
 
     // The log is read by the window, a sheet and a list; a tally and a merge read the logs they are given.
-    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet || opt.action == Action::List ||
-                          opt.action == Action::Clip;
+    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet ||
+                          (opt.action == Action::List && !opt.listLog) || opt.action == Action::Clip;
     if (!OnlyFiles(readsLog)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
