@@ -98,7 +98,9 @@ static bool OnlyFiles(bool readsLog) {
 // Reads the names file, and the log where the mode reads it. A log that is there but cannot be read is refused
 // by one line: a list or a sheet would show it as rejecting nothing, and the window would save over its picks.
 static bool LoadFiles(bool readsLog) {
-    if (LoadSkinData() == OPEN_NOT_REGULAR) {  // put in place since OnlyFiles looked
+    char installed[4200];  // the names installed with the program (make install): read only when none is here
+    PlatformInstalledFile(kNamesFileName, installed, sizeof installed);
+    if (LoadSkinData(installed) == OPEN_NOT_REGULAR) {  // put in place since OnlyFiles looked
         RefuseFile(kNamesFileName, kNotAFile);
         return false;
     }

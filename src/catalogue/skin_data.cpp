@@ -71,9 +71,14 @@ static size_t EndPiece(FILE *f, char *line, size_t n) {
     return n;
 }
 
-OpenResult LoadSkinData() {
+OpenResult LoadSkinData(const char *installed) {
     OpenResult result = OPEN_DONE;
     FILE *f = PlatformOpenForReading(kNamesFileName, &result);
+    if (!f && result == OPEN_MISSING && installed && installed[0]) {
+        OpenResult there = OPEN_DONE;
+        f = PlatformOpenForReading(installed, &there);
+        if (f) result = OPEN_DONE;
+    }
     if (!f) {
         // A FIFO or a device is never read: whoever started the picker refuses it with a line of its own.
         if (result != OPEN_NOT_REGULAR)

@@ -172,6 +172,11 @@ bool PlatformFullPath(const char *path, char *buf, size_t cap);
 // command prompt without redirection). Does nothing where they are already connected.
 void PlatformUseParentConsole();
 
+// Where a file installed with the program lies: `name` in share/skin_picker beside the folder the program runs from
+// (for ~/.local/bin/skin_picker, ~/.local/share/skin_picker/name), into buf (at most cap - 1 bytes, terminated).
+// False, buf[0] = 0, where the program's own place cannot be told (Windows and a page ship it beside the program).
+bool PlatformInstalledFile(const char *name, char *buf, size_t cap);
+
 // ---------------------------------------------------------------------------------------------------------
 // Handing a clip made in the window to the user
 // ---------------------------------------------------------------------------------------------------------

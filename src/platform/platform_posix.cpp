@@ -285,3 +285,17 @@ bool PlatformFullPath(const char *path, char *buf, size_t cap) {
 }
 
 void PlatformUseParentConsole() {}
+
+bool PlatformInstalledFile(const char *name, char *buf, size_t cap) {
+    if (cap == 0) return false;
+    buf[0] = '\0';
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);  // Linux; elsewhere nothing is found
+    if (n <= 0) return false;
+    self[n] = '\0';
+    char *slash = strrchr(self, '/');
+    if (!slash) return false;
+    *slash = '\0';  // the program's folder
+    if (snprintf(buf, cap, "%s/../share/skin_picker/%s", self, name) >= (int)cap) return buf[0] = '\0', false;
+    return true;
+}

@@ -124,3 +124,9 @@ bool PlatformHandOverFile(const char *path, char *said, size_t cap) {
     else snprintf(said, cap, "this page cannot hand out files");
     return offered;
 }
+
+// The page's names file is shipped in the root of its file system, where it runs.
+bool PlatformInstalledFile(const char *, char *buf, size_t cap) {
+    if (cap) buf[0] = '\0';
+    return false;
+}

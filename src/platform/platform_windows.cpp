@@ -342,3 +342,9 @@ void PlatformUseParentConsole() {
     if (!out && freopen("CONOUT$", "w", stdout)) setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     if (!err) freopen("CONOUT$", "w", stderr);
 }
+
+// The zip holds skin_data.txt beside the program, which is started from its own folder.
+bool PlatformInstalledFile(const char *, char *buf, size_t cap) {
+    if (cap) buf[0] = '\0';
+    return false;
+}
