@@ -118,8 +118,12 @@ TEST_F(Platform, PlacingANewFileNeverReplacesWhatIsThere) {
             EXPECT_FALSE(fs::exists("from")) << c.what;
         } else {
             EXPECT_EQ(ReadFile("from"), "new\n") << c.what;
-            if (c.plantFile) EXPECT_EQ(ReadFile(c.to), "theirs\n") << c.what;
-            if (c.plantDir) EXPECT_TRUE(fs::is_directory(c.to)) << c.what;
+            if (c.plantFile) {
+                EXPECT_EQ(ReadFile(c.to), "theirs\n") << c.what;
+            }
+            if (c.plantDir) {
+                EXPECT_TRUE(fs::is_directory(c.to)) << c.what;
+            }
         }
     }
 }
