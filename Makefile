@@ -8,6 +8,8 @@
 # make test-windows: cross-build the tests too and run them under Wine (the program in a window under Xvfb)
 # make web         : build the page into dist/web/ and pack dist/skin_picker-<version>-web.zip
 # make test-web    : build the page and run its tests in headless Chromium
+# make install     : build the program and install it into PREFIX/bin (PREFIX=~/.local by default), the names file
+#                    into PREFIX/share/skin_picker, where the program reads it when the working directory has none
 BUILD ?= build
 WINBUILD ?= build-win
 LIVEBUILD ?= build-live
@@ -15,7 +17,9 @@ JOBS  ?= $(shell nproc)
 WEBBUILD ?= build-web
 WINCONF = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitized fuzz-targets bench build setup setup-test clean windows test-windows web test-web live
+PREFIX ?= $(HOME)/.local
+
+.PHONY: install run test test-sanitized fuzz-targets bench build setup setup-test clean windows test-windows web test-web live
 
 run: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -86,6 +90,13 @@ test-web:
 	@bash scripts/setup.sh --web --test
 	@$(MAKE) --no-print-directory web
 	bash tests/web/run.sh
+
+install: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target skin_picker
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@case ":$$PATH:" in *":$(PREFIX)/bin:"*) ;; *) echo "make install: $(PREFIX)/bin is not on your PATH; add it:" \
+	  "export PATH=\"$(PREFIX)/bin:\$$PATH\"";; esac
 
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

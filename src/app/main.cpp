@@ -80,7 +80,9 @@ static bool MayReadFiles(bool readsLog, bool readsNotes) {
 // Reads the names file, and the log where the mode reads it. A log that is there but cannot be read is refused
 // by one line: a list or a sheet would show it as rejecting nothing, and the window would save over its picks.
 static bool LoadFiles(bool readsLog) {
-    if (LoadSkinData() == OPEN_NOT_REGULAR) {  // put in place since MayReadFiles looked
+    char installed[4200];  // the names installed with the program (make install): read only when none is here
+    PlatformInstalledFile(kNamesFileName, installed, sizeof installed);
+    if (LoadSkinData(installed) == OPEN_NOT_REGULAR) {  // put in place since MayReadFiles looked
         RefuseFile(kNamesFileName, kNotAFile);
         return false;
     }
@@ -91,6 +93,17 @@ static bool LoadFiles(bool readsLog) {
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
     static TallyNotes tallyNotes;
+    if (opt.action == Action::List && opt.listLog) {  // a log named: read as the tally reads each of its logs
+        const int status = ReadTeamLogs(opt, &tally);
+        if (status != 0) return status;
+        if (opt.listNotes) {
+            if (ReadTeamNotes(tally, &tallyNotes) != 0) return 1;
+            WriteNoteList(stdout, fns, tallyNotes.log[0]);
+        } else {
+            WriteVariantList(stdout, opt.list, fns, tally.rejected[0]);
+        }
+        return AnswerWritten(0);
+    }
     if (opt.action == Action::List && opt.listNotes) {
         if (!MayRead(kNotesName, LoadNotes())) return 1;
         WriteNoteList(stdout, fns, notes);
@@ -169,9 +182,10 @@ int main(int argc, char **argv) {
     }
 
     // The log is read by the window, a sheet and a list; a tally and a merge read the logs they are given.
-    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet || opt.action == Action::List ||
-                          opt.action == Action::Clip;
-    const bool readsNotes = opt.action == Action::Window || (opt.action == Action::List && opt.listNotes);
+    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet ||
+                          (opt.action == Action::List && !opt.listLog) || opt.action == Action::Clip;
+    const bool readsNotes =
+        opt.action == Action::Window || (opt.action == Action::List && opt.listNotes && !opt.listLog);
     if (!MayReadFiles(readsLog, readsNotes)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which

@@ -64,8 +64,9 @@ static const OptionRow kOptions[] = {
     {Opt::Merge, 0, "merge", "RULE",
      "any, majority or all: one log of what that many of the --tally logs reject, written to --out"},
     {Opt::Out, 0, "out", "FILE", "the log --merge writes (a directory: its bad_skins.txt)"},
-    {Opt::List, 0, "list", "SET",
-     "kept, rejected or notes: the log's variants, one a line: skin, slot, family, label (and note), between tabs"},
+    {Opt::List, 0, "list", "SET [LOG]",
+     "kept, rejected or notes: the variants of the log here or of LOG, one a line: skin, slot, family, label "
+     "(and note), between tabs"},
     {Opt::Live, 0, "live", nullptr,
      "draw from the live build's family modules, rebuilt and swapped in when their code changes (make live)"},
     {Opt::CheckModule, 0, "check-module", "SO",
@@ -371,6 +372,13 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
         if (!TakeValue(*o, value, out)) return;
         while (o->many && i + 1 < argc && argv[i + 1][0] != '-')
             if (!TakeValue(*o, argv[++i], out)) return;
+        if (o->id == Opt::List && i + 1 < argc && argv[i + 1][0] != '-') {  // a log named as --tally names one
+            if (argv[i + 1][0] == '\0') {
+                Fail(out, "--list needs a log's name after %s, not an empty word", value);
+                return;
+            }
+            out->listLog = argv[++i];
+        }
         given |= Bit(o->id);
     }
     if (!CheckTogether(given, out)) return;
@@ -402,7 +410,8 @@ void WriteUsage(FILE *out) {
     fputs("\n"
           "Without options the window opens in the current directory, reading skin_data.txt and keeping the\n"
           "rejected variants in bad_skins.txt. A contact sheet or clip reads both files and writes only its FILE.\n"
-          "A tally reads the names from skin_data.txt here and each LOG as given; a merge writes only its log.\n"
+          "A tally, and a list of a LOG, read the names from skin_data.txt here and each LOG as given; a merge\n"
+          "writes only its log.\n"
           "\n"
           "The Skin Design Picker is under the MIT licence. The licences of the libraries built into it are in\n"
           "THIRD_PARTY_NOTICES.txt beside the program in its Windows and browser packages.\n",

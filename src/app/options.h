@@ -41,6 +41,7 @@ struct Options {
     const char *outPath;    // --out FILE: the merged log
     SheetSet list;          // --list: Kept or Rejected
     bool listNotes;         // --list notes: the noted variants and their notes instead
+    const char *listLog;    // --list SET LOG: that log (or its directory) instead of the working directory's
     bool live;              // --live: the drawings from the live build's family modules, rebuilt on change
     const char *modulePath; // --check-module SO
     char error[160];        // one line naming the problem, without the program's name

@@ -20,9 +20,12 @@ static const char *Shown(const char *text) {
 }
 
 int ReadTeamLogs(const Options &opt, Tally *T) {
+    // A list of one log reads it as a tally reads each of its own.
+    const bool one = opt.action == Action::List;
+    const char *const *logs = one ? &opt.listLog : opt.logs;
     int which = -1, other = -1;
-    const TallyProblem p = ReadTally(opt.logs, opt.logCount, T, &which, &other);
-    const char *log = which >= 0 ? Shown(opt.logs[which]) : "";
+    const TallyProblem p = ReadTally(logs, one ? 1 : opt.logCount, T, &which, &other);
+    const char *log = which >= 0 ? Shown(logs[which]) : "";
     const char *path = which >= 0 ? Shown(T->path[which]) : "";
     switch (p) {
     case TallyProblem::None: return 0;
@@ -47,7 +50,7 @@ int ReadTeamLogs(const Options &opt, Tally *T) {
         break;
     case TallyProblem::SameLog:
         fprintf(stderr, "skin_picker: '%s' and '%s' are the same log; give each reviewer's log once (see skin_picker "
-                        "--help)\n", Shown(opt.logs[other]), log);
+                        "--help)\n", Shown(logs[other]), log);
         return 2;
     }
     return 1;

@@ -8,7 +8,7 @@
 #include "app/options.h"
 #include "catalogue/tally.h"
 
-// Reads the logs of --tally into T. 0, or after one line on stderr naming the log: 1 when it is missing, not a
+// Reads the logs of --tally into T (for --list SET LOG, its one log). 0, or after one line on stderr naming the log: 1 when it is missing, not a
 // regular file (a FIFO, a device), unreadable or a directory without a log, 2 when the same log is given twice.
 int ReadTeamLogs(const Options &opt, Tally *T);
 

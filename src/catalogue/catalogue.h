@@ -40,5 +40,6 @@ extern const char kNamesFileName[];
 
 // Reads skin_data.txt from the working directory into skinMeta and varMeta. Only a regular file is read, and
 // the open never waits. OPEN_DONE, or why it was not read: missing or unreadable (after the warning through
-// raylib's log), or not a regular file (no warning: the caller says so).
-OpenResult LoadSkinData();
+// raylib's log), or not a regular file (no warning: the caller says so). Only where the working directory has
+// none at all, `installed` is read instead when given (the copy installed with the program).
+OpenResult LoadSkinData(const char *installed = nullptr);

@@ -71,9 +71,14 @@ static size_t EndPiece(FILE *f, char *line, size_t n) {
     return n;
 }
 
-OpenResult LoadSkinData() {
+OpenResult LoadSkinData(const char *installed) {
     OpenResult result = OPEN_DONE;
     FILE *f = OpenTextFile(kNamesFileName, &result);
+    if (!f && result == OPEN_MISSING && installed && installed[0]) {
+        OpenResult there = OPEN_DONE;
+        f = OpenTextFile(installed, &there);
+        if (f) result = OPEN_DONE;
+    }
     if (result == OPEN_UTF16) {
         TraceLog(LOG_WARNING, "skin_data.txt is saved as UTF-16: save it as UTF-8 — names will be blank");
         return result;

@@ -3,10 +3,10 @@
 #include <stdlib.h>  // defines __GLIBC__ where the C library is glibc
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
 
 // The trim threshold of a running window (see SetUpAllocator).
 static const int kFrameTrimThreshold = 16 * 1024 * 1024;
+#endif
 
 void SetUpAllocator() {
 #ifdef __GLIBC__

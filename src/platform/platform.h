@@ -125,6 +125,27 @@ bool PlatformChangeDirectory(const char *dir);
 // As PlatformCreateNewFile, but opened in binary mode: the bytes written are the bytes stored.
 FILE *PlatformCreateNewBinaryFile(const char *path);
 
+// As PlatformCreateNewBinaryFile, and held while it stays open: PlatformRemoveLeftover, from this run or another,
+// leaves it alone until it is closed.
+FILE *PlatformCreateHeldFile(const char *path);
+
+// Removes the file at `path` when it is a leftover of this user's: a regular file of theirs (on Windows one that can
+// be deleted) that no running program holds open from PlatformCreateHeldFile, as one that was killed while writing
+// leaves it. True when it was removed; false, nothing changed, for anything else (a folder, a link, a FIFO, a file
+// being written, another user's file).
+bool PlatformRemoveLeftover(const char *path);
+
+enum PlaceResult {
+    PLACE_DONE,
+    PLACE_TAKEN,   // something appeared at `to` meanwhile: both left as they were
+    PLACE_FAILED,  // anything else (no such folder, no permission): both left as they were
+};
+
+// Puts the closed file `from` at `to` in one step, but only while nothing is at `to`: a file that appeared there
+// since the caller looked is never replaced (on Linux an exclusive rename, elsewhere a second name then the first
+// removed; Windows moves without replacing). Put on disk as PlatformReplaceFile does.
+PlaceResult PlatformPlaceNewFile(const char *from, const char *to);
+
 // ---------------------------------------------------------------------------------------------------------
 // Paths given on the command line: several logs and the one a merge writes
 // ---------------------------------------------------------------------------------------------------------
@@ -150,6 +171,11 @@ bool PlatformFullPath(const char *path, char *buf, size_t cap);
 // reach the console it was started from where the system gave it none (a Windows program started from a
 // command prompt without redirection). Does nothing where they are already connected.
 void PlatformUseParentConsole();
+
+// Where a file installed with the program lies: `name` in share/skin_picker beside the folder the program runs from
+// (for ~/.local/bin/skin_picker, ~/.local/share/skin_picker/name), into buf (at most cap - 1 bytes, terminated).
+// False, buf[0] = 0, where the program's own place cannot be told (Windows and a page ship it beside the program).
+bool PlatformInstalledFile(const char *name, char *buf, size_t cap);
 
 // ---------------------------------------------------------------------------------------------------------
 // Handing a clip made in the window to the user

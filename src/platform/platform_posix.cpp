@@ -185,6 +185,53 @@ HoldResult PlatformHoldFile(const char *path, long *holder) {
 // Text and binary mode are the same here.
 FILE *PlatformCreateNewBinaryFile(const char *path) { return PlatformCreateNewFile(path); }
 
+// The hold is a lock on the open file, which the system lets go of when it is closed or the program ends, however.
+FILE *PlatformCreateHeldFile(const char *path) {
+    FILE *f = PlatformCreateNewFile(path);
+    if (f && flock(fileno(f), LOCK_EX | LOCK_NB) != 0) {
+        fclose(f);
+        unlink(path);
+        return nullptr;
+    }
+    return f;
+}
+
+bool PlatformRemoveLeftover(const char *path) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat held, now;
+    bool removed = false;
+    if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == geteuid() &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path, &now) == 0 && now.st_dev == held.st_dev &&
+        now.st_ino == held.st_ino)
+        removed = unlink(path) == 0;
+    close(fd);
+    return removed;
+}
+
+PlaceResult PlatformPlaceNewFile(const char *from, const char *to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+        SyncDirectoryOf(to);
+        return PLACE_DONE;
+    }
+    if (errno == EEXIST) return PLACE_TAKEN;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return PLACE_FAILED;
+#endif
+    // A file system without the exclusive rename: a second name, made only where none is, then the first removed.
+    if (link(from, to) == 0) {
+        unlink(from);
+        SyncDirectoryOf(to);
+        return PLACE_DONE;
+    }
+    if (errno == EEXIST) return PLACE_TAKEN;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) return PLACE_FAILED;
+    // Nor second names (a FAT drive): looked at just before the rename, the best such a drive allows.
+    struct stat st;
+    if (lstat(to, &st) == 0) return PLACE_TAKEN;
+    return PlatformReplaceFile(from, to) ? PLACE_DONE : PLACE_FAILED;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Paths given on the command line
 // ---------------------------------------------------------------------------------------------------------
@@ -238,3 +285,17 @@ bool PlatformFullPath(const char *path, char *buf, size_t cap) {
 }
 
 void PlatformUseParentConsole() {}
+
+bool PlatformInstalledFile(const char *name, char *buf, size_t cap) {
+    if (cap == 0) return false;
+    buf[0] = '\0';
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);  // Linux; elsewhere nothing is found
+    if (n <= 0) return false;
+    self[n] = '\0';
+    char *slash = strrchr(self, '/');
+    if (!slash) return false;
+    *slash = '\0';  // the program's folder
+    if (snprintf(buf, cap, "%s/../share/skin_picker/%s", self, name) >= (int)cap) return buf[0] = '\0', false;
+    return true;
+}

@@ -90,6 +90,20 @@ HoldResult PlatformHoldFile(const char *, long *holder) {
 
 FILE *PlatformCreateNewBinaryFile(const char *path) { return fopen(path, "wbx"); }
 
+// The page is the only program writing its files, and it is never stopped half-way through one.
+FILE *PlatformCreateHeldFile(const char *path) { return PlatformCreateNewBinaryFile(path); }
+
+bool PlatformRemoveLeftover(const char *path) {
+    struct stat st;
+    return lstat(path, &st) == 0 && S_ISREG(st.st_mode) && unlink(path) == 0;
+}
+
+PlaceResult PlatformPlaceNewFile(const char *from, const char *to) {
+    struct stat st;
+    if (lstat(to, &st) == 0) return PLACE_TAKEN;
+    return rename(from, to) == 0 ? PLACE_DONE : PLACE_FAILED;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Handing a clip to the user: a download (Module.pickerOffer in packaging/web/index.html)
 // ---------------------------------------------------------------------------------------------------------
@@ -109,4 +123,10 @@ bool PlatformHandOverFile(const char *path, char *said, size_t cap) {
     if (offered) snprintf(said, cap, "downloaded as %s", name);
     else snprintf(said, cap, "this page cannot hand out files");
     return offered;
+}
+
+// The page's names file is shipped in the root of its file system, where it runs.
+bool PlatformInstalledFile(const char *, char *buf, size_t cap) {
+    if (cap) buf[0] = '\0';
+    return false;
 }

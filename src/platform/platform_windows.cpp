@@ -273,6 +273,23 @@ bool PlatformChangeDirectory(const char *dir) { return SetCurrentDirectoryA(dir)
 
 FILE *PlatformCreateNewBinaryFile(const char *path) { return CreateNewFile(path, false); }
 
+// A file open from CreateNewFile cannot be deleted (it is not shared for deleting) until it is closed: the hold.
+FILE *PlatformCreateHeldFile(const char *path) { return CreateNewFile(path, false); }
+
+bool PlatformRemoveLeftover(const char *path) {
+    const DWORD attr = GetFileAttributesA(path);
+    if (attr == INVALID_FILE_ATTRIBUTES || (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        IsDeviceName(path))
+        return false;
+    return DeleteFileA(path) != 0;
+}
+
+PlaceResult PlatformPlaceNewFile(const char *from, const char *to) {
+    if (MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) != 0) return PLACE_DONE;
+    const DWORD error = GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? PLACE_TAKEN : PLACE_FAILED;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Paths given on the command line
 // ---------------------------------------------------------------------------------------------------------
@@ -324,4 +341,10 @@ void PlatformUseParentConsole() {
     if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
     if (!out && freopen("CONOUT$", "w", stdout)) setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     if (!err) freopen("CONOUT$", "w", stderr);
+}
+
+// The zip holds skin_data.txt beside the program, which is started from its own folder.
+bool PlatformInstalledFile(const char *, char *buf, size_t cap) {
+    if (cap) buf[0] = '\0';
+    return false;
 }

@@ -18,6 +18,26 @@ bool ClipFormatOf(const char *path, ClipFormat *out) {
     return true;
 }
 
+bool ClipSizeAllowed(ClipFormat format, const char *path, int w, int h, char *why, size_t cap) {
+    const bool webp = format == ClipFormat::WebP;
+    const char *name = webp ? "WebP" : "GIF";
+    const int sideMax = webp ? WEBP_MAX_DIMENSION : 65535;  // a GIF's sizes are 16-bit numbers
+    const long pixelsMax = webp ? CLIP_WEBP_PIXELS_MAX : CLIP_GIF_PIXELS_MAX;
+    if (w > sideMax || h > sideMax) {
+        snprintf(why, cap, "cannot make '%s': a frame of %d x %d pixels is larger than a %s can hold (%d pixels a side)",
+                 path, w, h, name, sideMax);
+        return false;
+    }
+    if ((long)w * h > pixelsMax) {
+        snprintf(why, cap,
+                 "cannot make '%s': a frame of %d x %d pixels is too large for a %s clip (at most %.1f million "
+                 "pixels, to stay within 500 MB of memory); try a smaller --radius or fewer variants",
+                 path, w, h, name, pixelsMax / 1e6);
+        return false;
+    }
+    return true;
+}
+
 struct ClipEncoder {
     ClipFormat format;
     FILE *f;

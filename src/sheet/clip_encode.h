@@ -2,6 +2,7 @@
 // giflib with one palette for the whole clip and only the changed rectangle of each frame. Both loop forever.
 #pragma once
 
+#include <stddef.h>
 #include <stdio.h>
 
 #include "sheet/quantize.h"
@@ -10,6 +11,16 @@ enum class ClipFormat { WebP, Gif };
 
 // The format a file name asks for by its extension (.webp or .gif, in any case); false for any other.
 bool ClipFormatOf(const char *path, ClipFormat *out);
+
+// The largest frame a clip is made of, in pixels: what a format can hold, and what keeps the whole making of it
+// within 500 MB of memory. libwebp's animation encoder keeps three whole canvases and its lossless encoder's tables,
+// about 45 bytes a pixel with our frames; a GIF about 14; the drawing itself about 200 MB more.
+constexpr long CLIP_WEBP_PIXELS_MAX = 6500000L;
+constexpr long CLIP_GIF_PIXELS_MAX = 18000000L;
+
+// Whether a clip of w x h pixel frames may be made in `format`. False with one line naming the size, and what
+// would do, in `why` (without the program's name).
+bool ClipSizeAllowed(ClipFormat format, const char *path, int w, int h, char *why, size_t cap);
 
 struct ClipEncoder;
 

@@ -153,12 +153,18 @@ ClipJob *StartClipJob(const ClipRequest &request, char *why, size_t cap) {
     job->frames = ClipFrameCount(request.seconds, request.fps);
     PlanClip(job->request, &job->picture);
     const int w = job->picture.width(), h = job->picture.height();
+    if (!ClipSizeAllowed(format, request.path, w, h, why, cap)) {
+        fprintf(stderr, "skin_picker: %s\n", why);
+        FreeJob(job);
+        return nullptr;
+    }
     if (!OpenPictureRenderer(w, h, request.smooth, &job->renderer)) {
         snprintf(why, cap, "could not draw the clip's %d x %d pictures", w, h);
         FreeJob(job);
         return nullptr;
     }
-    for (std::vector<unsigned char> &s : job->slot) s.assign((size_t)w * h * 3, 0);
+    // A slot for each frame drawn ahead, and no more than the clip has frames.
+    for (int i = 0; i < kSlots && i < job->frames; i++) job->slot[i].assign((size_t)w * h * 3, 0);
     if (!BeginNewFile(request.path, &job->file)) {
         Explain(why, cap);
         ClosePictureRenderer(&job->renderer);

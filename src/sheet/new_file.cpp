@@ -43,8 +43,10 @@ bool BeginNewFile(const char *path, NewFile *out) {
         Say("cannot write '%s': the name is too long", path);
         return false;
     }
-    // A leftover in the way is not removed: another run may be writing it.
-    out->f = PlatformCreateNewBinaryFile(out->tmp);
+    out->replaces = PlatformPathKind(path) == PATH_REGULAR;
+    // A leftover of a run that was killed is removed; one that another run is writing stays in the way.
+    out->f = PlatformCreateHeldFile(out->tmp);
+    if (!out->f && PlatformRemoveLeftover(out->tmp)) out->f = PlatformCreateHeldFile(out->tmp);
     if (!out->f) {
         Say("cannot write '%s': cannot create '%s' (no such folder, no permission, or a "
                         "file of that name is in the way)", path, out->tmp);
@@ -64,10 +66,13 @@ bool EndNewFile(NewFile *nf, bool written) {
         if (written) WriteFailed(nf);
         return false;
     }
-    if (!PlatformReplaceFile(nf->tmp, nf->path)) {
-        PlatformRemoveFile(nf->tmp);
+    const PlaceResult placed = nf->replaces ? (PlatformReplaceFile(nf->tmp, nf->path) ? PLACE_DONE : PLACE_FAILED)
+                                            : PlatformPlaceNewFile(nf->tmp, nf->path);
+    if (placed == PLACE_DONE) return true;
+    PlatformRemoveFile(nf->tmp);
+    if (placed == PLACE_TAKEN)
+        Say("cannot write '%s': a file of that name appeared while it was being made, and is left as it is", nf->path);
+    else
         Say("cannot write '%s': it cannot be replaced (is it a folder?)", nf->path);
-        return false;
-    }
-    return true;
+    return false;
 }

@@ -160,7 +160,8 @@ TEST(Options, RefusedCommandLines) {
         {{"--tally", "a", "b", "--out", "m.txt"}, "--out applies to a merge only: add --merge RULE"},
         {{"--merge", "all", "--tally", "a", "b", "--out", ""}, "--out needs a file name"},
         {{"--list", "all"}, "--list must be kept, rejected or notes, not 'all'"},
-        {{"--list"}, "--list needs a value: SET"},
+        {{"--list"}, "--list needs a value: SET [LOG]"},
+        {{"--list", "kept", "ann", "bo"}, "unexpected argument 'bo': the program takes options only"},
         // options that make no sense together
         {{"--list", "kept", "--sheet", "a.png"}, "--list and --sheet cannot be used together"},
         {{"--list", "kept", "--tally", "a", "b"}, "--list and --tally cannot be used together"},
@@ -268,6 +269,7 @@ TEST(Options, TeamCommandLines) {
         MergeRule merge;
         const char *out, *sheet;
         SheetSet list;
+        const char *listLog = nullptr;
     } cases[] = {
         {{"--tally", "ann", "bo"}, Action::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
         {{"--tally=ann", "bo/bad_skins.txt", "cy lee", "-C", "team"}, Action::Tally,
@@ -282,6 +284,9 @@ TEST(Options, TeamCommandLines) {
          nullptr, SheetSet::Kept},
         {{"--list", "rejected"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected},
         {{"-C", "d", "--list=kept"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
+        {{"--list", "rejected", "ann"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected, "ann"},
+        {{"--list=notes", "bo/bad_skins.txt", "-C", "team"}, Action::List, {}, MergeRule::Any, nullptr, nullptr,
+         SheetSet::Kept, "bo/bad_skins.txt"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
@@ -292,6 +297,7 @@ TEST(Options, TeamCommandLines) {
         EXPECT_STREQ(o.outPath, c.out);
         EXPECT_STREQ(o.sheetPath, c.sheet);
         EXPECT_EQ(o.list, c.list);
+        EXPECT_STREQ(o.listLog, c.listLog);
     }
 
     // as many logs as a tally holds, and not one more
@@ -316,7 +322,7 @@ TEST(Options, UsageListsEveryOption) {
     fclose(f);
     for (const char *line : {"-h, --help ", "    --version ", "-C, --dir DIR ", "    --sheet FILE.png ",
                              "    --which SET ", "    --time SECONDS ", "    --radius R ", "    --tally LOG... ",
-                             "    --merge RULE ", "    --out FILE ", "    --list SET ",
+                             "    --merge RULE ", "    --out FILE ", "    --list SET [LOG] ",
                              "    --live ", "    --check-module SO ", "    --clip FILE ", "    --only LIST ",
                              "    --seconds S ", "    --fps N ", "    --smooth N ", "    --msaa "})
         EXPECT_NE(text.find(line), std::string::npos) << line;

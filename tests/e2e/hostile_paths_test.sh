@@ -79,10 +79,8 @@ done
 
 # A log or notes file that is there but cannot be read: each mode says so instead of showing nothing (a list of
 # all 59 as kept, no notes) or, for a merge, writing anything. As a user without rights when the tests run as root
-# (root reads any file).
-as_user=()
-[ "$(id -u)" = 0 ] && command -v setpriv >/dev/null && chmod 755 "$WORK" \
-    && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+# (root reads any file): root's power over permissions is dropped for the run.
+as_user=("${NO_OVERRIDE[@]}")
 UNREADABLE=(
     "bad_skins.txt            --list kept"
     "bad_skins.notes.txt      --list notes"
@@ -96,7 +94,6 @@ for row in "${UNREADABLE[@]}"; do
     printf '%s2 6  Midas Regent\n' "$HEADER" | tee "$d/bad_skins.txt" "$d/ann/bad_skins.txt" >"$d/bo/bad_skins.txt"
     [ -e "$d/$at" ] || printf '2 6\tnote\n' >"$d/$at"
     chmod 000 "$d/$at"
-    [ ${#as_user[@]} -gt 0 ] && chmod -R a+rwX "$d" && chmod 000 "$d/$at"
     [ "$args" = window ] && args=""
     # shellcheck disable=SC2086
     (cd "$d" && exec timeout 10 "${as_user[@]}" "$EXE" $args >"$WORK/out" 2>"$WORK/err"); status=$?

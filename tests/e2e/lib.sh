@@ -72,17 +72,24 @@ start_app() {
     xdotool windowmove "$WIN" 0 0; sleep 0.3
 }
 
-# Starts the picker in directory $1 where it may not write: as a user without rights when the tests run as root
-# (root writes anywhere), else with the directory made read-only.
+# A command prefix under which permissions hold as for any user: root (the usual user of a fresh container) writes
+# and reads anywhere, so for root it drops the capabilities that pass over permissions for the command it runs. The
+# command stays root's own, so it reaches the build folder wherever the project is cloned (a 0700 home, a folder
+# made by mktemp -d), which another user could not. Empty for any other user.
+NO_OVERRIDE=()
+if [ "$(id -u)" = 0 ]; then
+    if setpriv --inh-caps=-all --bounding-set=-all true 2>/dev/null; then
+        NO_OVERRIDE=(setpriv --inh-caps=-all --bounding-set=-all)
+    else
+        echo "note: setpriv cannot drop root's capabilities here: the tests of read-only files will see them written"
+    fi
+fi
+
+# Starts the picker in directory $1 made read-only, where it may not write.
 start_app_readonly() {
     local d=$1
-    if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
-        chmod 755 "$WORK" "$d"; chmod 644 "$d"/*
-        start_app "$d" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp
-    else
-        chmod 555 "$d"
-        start_app "$d"
-    fi
+    chmod 555 "$d"
+    start_app "$d" "${NO_OVERRIDE[@]}"
 }
 
 # Waits up to 10 s for the picker to end; its status in APP_STATUS ("running" when it did not end). Call it in

@@ -92,12 +92,7 @@ note_first() {  # N over the first preview, $1 typed, Enter
 }
 d="$WORK/notes"; mkdir -p "$d"; names >"$d/skin_data.txt"
 printf '%s0 1\told note\n' "$NOTES_HEADER" >"$d/bad_skins.notes.txt"; chmod 444 "$d/bad_skins.notes.txt"
-if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
-    chmod 755 "$WORK"; chmod 777 "$d"
-    start_app "$d" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp
-else
-    start_app "$d"
-fi
+start_app "$d" "${NO_OVERRIDE[@]}"
 note_first "first"
 IFS=, read -r r g b <<<"$(pixel 1400 9)"
 [ "$r" -gt 120 ] && [ "$g" -lt 60 ] && pass "read-only notes: the title band shows the notice ($r,$g,$b)" \

@@ -187,6 +187,7 @@ printf 'an older picture' >"$D/old.png"
 mkdir -p "$D/folder.png"
 printf 'in the way' >"$D/blocked.png.tmp"
 printf 'an older picture' >"$D/blocked.png"
+exec 8<"$D/blocked.png.tmp"; flock -x 8  # held as another run writing the same picture holds it
 for target in "$WORK/no-such-dir/x.png" "folder.png" "blocked.png"; do
     before=$(snapshot "$D")
     sheet "$D" --sheet "$target"
@@ -197,29 +198,27 @@ for target in "$WORK/no-such-dir/x.png" "folder.png" "blocked.png"; do
         fail "cannot write $target: status $status, $(cat "$WORK/err")"
     fi
 done
+# Once that run is gone (killed half-way), what it left is no longer in the way.
+exec 8<&-
+sheet "$D" --sheet blocked.png
+[ "$status" = 0 ] && [ ! -e "$D/blocked.png.tmp" ] && cmp -s "$D/blocked.png" "$D/kept.png" \
+    && pass "a leftover of a killed run is removed and the picture written" \
+    || fail "a leftover of a killed run: status $status, $(cat "$WORK/err")"
 # The disk fills up part-way (a file size limit of 1 KiB stands in for it).
 before=$(snapshot "$D")
 (cd "$D" && bash -c 'trap "" XFSZ; ulimit -f 1; exec "$0" --sheet old.png' "$EXE" >/dev/null 2>"$WORK/err"); status=$?
 [ "$status" = 1 ] && [ "$(snapshot "$D")" = "$before" ] && [ "$(cat "$D/old.png")" = "an older picture" ] \
     && pass "disk full: old picture kept, nothing left: $(cat "$WORK/err")" \
     || fail "disk full: status $status, $(cat "$WORK/err")"
-# A directory this user may not write to (as a user without rights when the tests run as root).
+# A directory this user may not write to (root's power over permissions dropped when the tests run as root).
 R="$WORK/readonly"; mkdir -p "$R"; cp "$D/skin_data.txt" "$D/bad_skins.txt" "$R/"
-if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
-    chmod 755 "$WORK" "$R"; chmod 644 "$R"/*
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp)
-else
-    chmod 555 "$R"; as_user=()
-fi
+chmod 555 "$R"; as_user=("${NO_OVERRIDE[@]}")
 before=$(snapshot "$R")
 (cd "$R" && "${as_user[@]}" "$EXE" --sheet ro.png >/dev/null 2>"$WORK/err"); status=$?
 [ "$status" = 1 ] && [ "$(snapshot "$R")" = "$before" ] && pass "read-only directory: $(cat "$WORK/err")" \
     || fail "read-only directory: status $status, $(cat "$WORK/err")"
 chmod 755 "$R"
 # A read-only picture in a directory the user may write to keeps its content.
-if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
-    chown nobody "$R"; printf 'kept' >"$R/locked.png"; chown nobody "$R/locked.png"
-fi
 printf 'kept' >"$R/locked.png"; chmod 444 "$R/locked.png"
 before=$(snapshot "$R")
 (cd "$R" && "${as_user[@]}" "$EXE" --sheet locked.png >/dev/null 2>"$WORK/err"); status=$?
@@ -235,6 +234,6 @@ sheet "$D" --sheet old.png --which rejected
 # 8. Not one sheet touched the log.
 [ "$(md5sum <"$D/bad_skins.txt")" = "$LOG_SUM" ] && [ "$(stat -c %Y.%N "$D/bad_skins.txt")" = "$LOG_TIME" ] \
     && pass "the log's bytes and time never changed" || fail "the log changed"
-ls "$D" | grep -q '\.tmp$' && [ "$(ls "$D" | grep '\.tmp$')" != "blocked.png.tmp" ] && fail "a temporary file was left"
+ls "$D" | grep -q '\.tmp$' && fail "a temporary file was left"
 
 finish

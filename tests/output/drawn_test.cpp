@@ -331,4 +331,54 @@ TEST(Drawn, AFailedClipLeavesNothing) {
     EXPECT_EQ(system(("test \"$(ls -A '" + dir.path + "')\" = folder.gif").c_str()), 0);
 }
 
+// A file that appears at the clip's name while the clip is made is never written over; a temporary file left by a
+// run that was killed is no longer in the way; a clip too large is refused before anything is drawn or written.
+TEST(Drawn, AClipWritesOverNothingAndALeftoverIsNotInTheWay) {
+    TempDir dir;
+    const std::string clip = dir / "x.webp";
+    {
+        HiddenWindow window;
+        char why[4400] = "";
+        ClipJob *job = StartClipJob(Request(clip.c_str(), 1), why, sizeof why);
+        ASSERT_NE(job, nullptr) << why;
+        FILE *theirs = fopen(clip.c_str(), "w");
+        ASSERT_NE(theirs, nullptr);
+        fputs("theirs", theirs);
+        fclose(theirs);
+        ClipProgress progress = ClipProgress::Working;
+        while (progress == ClipProgress::Working) progress = ContinueClipJob(job, 100, true, why, sizeof why);
+        EXPECT_EQ(progress, ClipProgress::Failed);
+        EXPECT_NE(std::string(why).find("a file of that name appeared while it was being made"), std::string::npos)
+            << why;
+    }
+    char kept[16] = "";
+    FILE *f = fopen(clip.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(fgets(kept, sizeof kept, f), nullptr);
+    fclose(f);
+    EXPECT_STREQ(kept, "theirs");
+    EXPECT_EQ(access((clip + ".tmp").c_str(), F_OK), -1);
+
+    // Killed while writing: the leftover goes, the clip is written.
+    const std::string fresh = dir / "fresh.gif";
+    FILE *left = fopen((fresh + ".tmp").c_str(), "w");
+    ASSERT_NE(left, nullptr);
+    fputs("half a clip", left);
+    fclose(left);
+    EXPECT_EQ(WriteClipFile(Request(fresh.c_str(), 1)), 0);
+    EXPECT_EQ(access((fresh + ".tmp").c_str(), F_OK), -1);
+    std::vector<int> delays;
+    bool loops = false;
+    std::string version;
+    EXPECT_EQ(DecodeGif(fresh, &delays, &loops, &version).size(), 3u);
+
+    // Every variant at radius 120: 5112 x 7420 pixels a frame, refused at once.
+    const std::string big = dir / "big.webp";
+    ClipRequest q = Request(big.c_str(), 1);
+    q.radius = 120;
+    EXPECT_EQ(WriteClipFile(q), 1);
+    EXPECT_EQ(access(big.c_str(), F_OK), -1);
+    EXPECT_EQ(access((big + ".tmp").c_str(), F_OK), -1);
+}
+
 }  // namespace

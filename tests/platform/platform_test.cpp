@@ -8,6 +8,11 @@
 
 #include "workdir.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using Platform = InWorkDir;
 namespace fs = std::filesystem;
 
@@ -86,6 +91,74 @@ TEST_F(Platform, ReplacingPutsTheNewFileInPlaceOrChangesNothing) {
         ASSERT_TRUE(PlatformReplaceFile("from", "log")) << "replace " << i;
         ASSERT_EQ(ReadFile("log"), std::to_string(i));
     }
+}
+
+TEST_F(Platform, PlacingANewFileNeverReplacesWhatIsThere) {
+    ASSERT_TRUE(fs::create_directory("sub"));
+    struct Case {
+        const char *what;
+        const char *to;
+        bool plantFile, plantDir;  // what appeared at the target meanwhile
+        PlaceResult result;
+    } cases[] = {
+        {"onto nothing", "to", false, false, PLACE_DONE},
+        {"into a directory below", "sub/to", false, false, PLACE_DONE},
+        {"onto a file that appeared", "to", true, false, PLACE_TAKEN},
+        {"onto a directory", "to", false, true, PLACE_TAKEN},
+        {"into no such directory", "none/to", false, false, PLACE_FAILED},
+    };
+    for (const Case &c : cases) {
+        fs::remove_all(c.to);
+        WriteFile("from", "new\n");
+        if (c.plantFile) WriteFile(c.to, "theirs\n");
+        if (c.plantDir) fs::create_directory(c.to);
+        EXPECT_EQ(PlatformPlaceNewFile("from", c.to), c.result) << c.what;
+        if (c.result == PLACE_DONE) {
+            EXPECT_EQ(ReadFile(c.to), "new\n") << c.what;
+            EXPECT_FALSE(fs::exists("from")) << c.what;
+        } else {
+            EXPECT_EQ(ReadFile("from"), "new\n") << c.what;
+            if (c.plantFile) {
+                EXPECT_EQ(ReadFile(c.to), "theirs\n") << c.what;
+            }
+            if (c.plantDir) {
+                EXPECT_TRUE(fs::is_directory(c.to)) << c.what;
+            }
+        }
+    }
+}
+
+TEST_F(Platform, OnlyALeftoverNobodyHoldsIsRemoved) {
+    // A file being written (held) stays; once closed, as a killed run leaves it, it goes.
+    FILE *f = PlatformCreateHeldFile("pic.png.tmp");
+    ASSERT_NE(f, nullptr);
+    fputs("half", f);
+    fflush(f);
+    EXPECT_FALSE(PlatformRemoveLeftover("pic.png.tmp"));
+    EXPECT_EQ(ReadFile("pic.png.tmp"), "half");
+    EXPECT_EQ(PlatformCreateHeldFile("pic.png.tmp"), nullptr);
+    fclose(f);
+    EXPECT_TRUE(PlatformRemoveLeftover("pic.png.tmp"));
+    EXPECT_FALSE(fs::exists("pic.png.tmp"));
+
+    WriteFile("plain.tmp", "left over");
+    EXPECT_TRUE(PlatformRemoveLeftover("plain.tmp"));
+    EXPECT_FALSE(fs::exists("plain.tmp"));
+    ASSERT_TRUE(fs::create_directory("dir.tmp"));
+    EXPECT_FALSE(PlatformRemoveLeftover("dir.tmp"));
+    EXPECT_TRUE(fs::is_directory("dir.tmp"));
+    EXPECT_FALSE(PlatformRemoveLeftover("nothing.tmp"));
+#ifndef _WIN32
+    // What is no file of ours stays: a FIFO (looked at without waiting), a link and what it leads to.
+    ASSERT_EQ(mkfifo("fifo.tmp", 0644), 0);
+    EXPECT_FALSE(PlatformRemoveLeftover("fifo.tmp"));
+    EXPECT_TRUE(fs::is_fifo("fifo.tmp"));
+    WriteFile("target", "kept");
+    ASSERT_EQ(symlink("target", "link.tmp"), 0);
+    EXPECT_FALSE(PlatformRemoveLeftover("link.tmp"));
+    EXPECT_TRUE(fs::is_symlink("link.tmp"));
+    EXPECT_EQ(ReadFile("target"), "kept");
+#endif
 }
 
 TEST_F(Platform, RemovingTakesFilesAndLeavesDirectories) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <string>
 #include <vector>
 
 #include "sheet/clip.h"
+#include "sheet/clip_encode.h"
 #include "sheet/quantize.h"
 
 namespace {
@@ -71,6 +73,35 @@ Error Quantize(const std::vector<unsigned char> &px, int most, Palette *palette)
         }
     e.mean /= (double)px.size();
     return e;
+}
+
+// A clip's frame within its format and within the memory a laptop can spare, or refused with one line naming it.
+TEST(ClipFrames, TooLargeAClipIsRefusedNamingItsSize) {
+    struct Case {
+        ClipFormat format;
+        int w, h;
+        const char *said;  // empty: allowed
+    } cases[] = {
+        {ClipFormat::WebP, 1304, 1892, ""},  // every variant at radius 30
+        {ClipFormat::WebP, 1924, 2786, ""},  // radius 45
+        {ClipFormat::WebP, 2556, 3710, "a frame of 2556 x 3710 pixels is too large for a WebP clip (at most 6.5 million"},
+        {ClipFormat::WebP, 5112, 7420, "a frame of 5112 x 7420 pixels is too large for a WebP clip"},
+        {ClipFormat::Gif, 2556, 3710, ""},
+        {ClipFormat::Gif, 5112, 7420, "a frame of 5112 x 7420 pixels is too large for a GIF clip (at most 18.0 million"},
+        {ClipFormat::WebP, 16384, 10, "a frame of 16384 x 10 pixels is larger than a WebP can hold (16383 pixels a side)"},
+        {ClipFormat::Gif, 10, 65536, "larger than a GIF can hold (65535 pixels a side)"},
+    };
+    for (const Case &c : cases) {
+        char why[512] = "";
+        const bool allowed = ClipSizeAllowed(c.format, "out/x.clip", c.w, c.h, why, sizeof why);
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + ": " + why);
+        EXPECT_EQ(allowed, c.said[0] == 0);
+        if (!allowed) {
+            EXPECT_EQ(std::string(why).rfind("cannot make 'out/x.clip': ", 0), 0u);
+            EXPECT_NE(std::string(why).find(c.said), std::string::npos);
+            EXPECT_EQ(std::string(why).find('\n'), std::string::npos);
+        }
+    }
 }
 
 TEST(Palette, KeepsFewColoursExactlyAndBoundsTheErrorOfMany) {
