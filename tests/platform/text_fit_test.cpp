@@ -46,7 +46,7 @@ TEST(TextFit, AnOptionsMessageQuotingALongValueEndsAtAWholeCharacter) {
     const char *argv[] = {"skin_picker", "--sheet", "a.png", "--which", value.c_str()};
     Options o;
     ParseOptions(5, argv, &o);
-    ASSERT_EQ(o.action, Action::Error);
+    ASSERT_EQ(o.task, Task::Error);
     const std::string error = o.error;
     ASSERT_GE(error.size(), sizeof o.error - 2);  // cut short
     const size_t first = error.find('\xC3');
