@@ -109,28 +109,18 @@ int CompareMemberAt(const Compare *c, Vector2 p) {
 // Input
 // ---------------------------------------------------------------------------------------------------------
 
-static void Open(Compare *c) {
-    c->open = true;
-    SetExitKey(KEY_NULL);  // Escape closes the view, not the window
-}
-
-static void Close(Compare *c) {
-    c->open = false;
-    SetExitKey(KEY_ESCAPE);  // Escape quits again
-}
-
 CompareTurn CompareInput(Compare *c, unsigned keys, Vector2 mouse, bool click) {
     CompareTurn turn = {c->open, -1, -1, false};
     const unsigned enter = ActionBit(Action::CompareView);
     if (!c->open) {
         if ((keys & enter) && c->count >= 2) {
-            Open(c);
+            c->open = true;
             turn.tookFrame = true;
         }
         return turn;
     }
     if (keys & (enter | ActionBit(Action::Close))) {
-        Close(c);
+        c->open = false;
         return turn;
     }
 
@@ -139,7 +129,7 @@ CompareTurn CompareInput(Compare *c, unsigned keys, Vector2 mouse, bool click) {
     const int skin = c->skin[m], slot = c->slot[m];
     if (keys & ActionBit(Action::Compare)) {
         CompareToggle(c, skin, slot, 0.0);
-        if (c->count < 2) Close(c);
+        if (c->count < 2) c->open = false;
         return turn;
     }
     const bool rejected = bad[skin][slot] != 0;

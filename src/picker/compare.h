@@ -67,8 +67,7 @@ struct CompareTurn {
 
 // Enter opens the view when two or more are in the set; while it is open Enter or Escape closes it, C over a
 // member takes it out (the view closes under two), and a click, X or Delete on a kept member asks for its reject,
-// a click or U on a rejected one for its restore. `keys`: this frame's actions (keys.h). Escape stops quitting
-// while the view is open.
+// a click or U on a rejected one for its restore. `keys`: this frame's actions (keys.h).
 CompareTurn CompareInput(Compare *c, unsigned keys, Vector2 mouse, bool click);
 
 // Member `skin`/`slot`'s numbered badge at the top right of its disc (radius `disc`, centre cx, cy); nothing for a

@@ -1,4 +1,5 @@
-// The key latch: a key pressed and released between two frames still acts, with the modifiers it was pressed with.
+// The key latch: a key pressed and released between two frames still acts, with the modifiers it was pressed with,
+// and every character typed between two frames reaches the frame, however many arrive at once.
 //
 // raylib tells a key press from the key's state at two polls, as it does the mouse button's, so a chord whose
 // events all arrive together (a remote desktop, a macro pad, automation) leaves no trace in it, and a binding is
@@ -15,6 +16,7 @@ constexpr int KEY_LATCH_REPEAT = 2;
 constexpr int KEY_LATCH_MOD_SHIFT = 1;
 constexpr int KEY_LATCH_MOD_CONTROL = 2;
 constexpr int KEY_LATCH_KEYS = 512;  // key codes 0-511, as many as raylib keeps
+constexpr int KEY_LATCH_CHARS = 256; // characters typed between two frames that are kept (raylib keeps 16)
 
 // One key event from the window system, in the order it arrived. Every press is noted; a repeat is raylib's to
 // report, and a key code outside 1-511 is ignored.
@@ -24,5 +26,14 @@ void KeyLatchEvent(int key, int action, int mods);
 // carried, bit 1 << (Ctrl 1 + Shift 2): bit 0 plain, bit 1 Ctrl, bit 2 Shift, bit 3 both; 0 when there was none.
 unsigned KeyLatchPresses(int key);
 
-// Forgets every press noted: once a frame, after the keys are read.
+// One character typed, as the window system passes it (a Unicode code point), in the order typed.
+void KeyLatchChar(unsigned codepoint);
+
+// True once any character was noted: the latch is installed and the frame takes its characters from it alone.
+bool KeyLatchHasChars();
+
+// The next character noted since the latch was last spent and not yet taken, or 0.
+int KeyLatchTakeChar();
+
+// Forgets every press and character noted: once a frame, after the keys are read.
 void KeyLatchSpend();

@@ -49,11 +49,17 @@ static bool ModifiersAre(unsigned char mods) {
     return ctrl == ((mods & MOD_CTRL) != 0) && shift == ((mods & MOD_SHIFT) != 0);
 }
 
-unsigned ReadPressedActions() {
-    int typed[16];
-    int n = 0;
-    for (int c = GetCharPressed(); c != 0 && n < 16; c = GetCharPressed()) typed[n++] = c;
+int TakeTypedChar() { return KeyLatchHasChars() ? KeyLatchTakeChar() : GetCharPressed(); }
 
+void ReadTyped(Typed *out) {
+    out->charCount = out->keyCount = 0;
+    for (int c = TakeTypedChar(); c != 0; c = TakeTypedChar())
+        if (out->charCount < KEY_LATCH_CHARS) out->chars[out->charCount++] = c;
+    for (int k = GetKeyPressed(); k != 0; k = GetKeyPressed())
+        if (out->keyCount < (int)(sizeof out->keys / sizeof out->keys[0])) out->keys[out->keyCount++] = k;
+}
+
+unsigned ReadPressedActions(const int *typed, int n) {
     unsigned out = 0;
     for (int i = 0; i < bindingCount; i++) {
         const Binding &b = bindings[i];
