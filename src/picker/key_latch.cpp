@@ -6,7 +6,6 @@ static unsigned char noted[KEY_LATCH_KEYS];  // per key, the modifier combinatio
 static bool anyNoted;
 static int typed[KEY_LATCH_CHARS];  // characters since the last frame, in order
 static int typedCount, typedTaken;
-static bool charsSeen;
 
 void KeyLatchEvent(int key, int action, int mods) {
     if (action != KEY_LATCH_PRESS || key <= 0 || key >= KEY_LATCH_KEYS) return;
@@ -19,11 +18,10 @@ void KeyLatchEvent(int key, int action, int mods) {
 unsigned KeyLatchPresses(int key) { return key >= 0 && key < KEY_LATCH_KEYS ? noted[key] : 0; }
 
 void KeyLatchChar(unsigned codepoint) {
-    charsSeen = true;
     if (codepoint != 0 && typedCount < KEY_LATCH_CHARS) typed[typedCount++] = (int)codepoint;
 }
 
-bool KeyLatchHasChars() { return charsSeen; }
+bool KeyLatchHasChars() { return typedCount > 0; }
 
 int KeyLatchTakeChar() { return typedTaken < typedCount ? typed[typedTaken++] : 0; }
 

@@ -29,7 +29,8 @@ unsigned KeyLatchPresses(int key);
 // One character typed, as the window system passes it (a Unicode code point), in the order typed.
 void KeyLatchChar(unsigned codepoint);
 
-// True once any character was noted: the latch is installed and the frame takes its characters from it alone.
+// True when characters were noted since the latch was last spent: the frame takes this frame's characters from
+// it alone (raylib's queue holds at most 16 of the same).
 bool KeyLatchHasChars();
 
 // The next character noted since the latch was last spent and not yet taken, or 0.

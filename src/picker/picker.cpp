@@ -303,7 +303,7 @@ static void LayOutAndHitTest(PickerState *st, Turn *in) {
     }
     if (st->dragging) in->pointerLive = false;  // a held thumb: nothing else reacts to the pointer
     const unsigned tabs = ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious);
-    const unsigned focusKeys = in->keys; (void)tabs;
+    const unsigned focusKeys = LoupeOpen(*st) ? in->keys & ~tabs : in->keys;
     if (!in->comparing)
         st->scrollY = FocusGrid(&st->focus, focusKeys, L, st->table, bad, st->scrollY, &in->pointer, &in->pointerLive);
     if (in->noting) in->pointerLive = false;  // the ring may show where it was; nothing reacts to it
@@ -336,7 +336,8 @@ static void DecideGrid(PickerState *st, Turn *in) {
         if (in->hoverChip) in->restored = {in->hover.skin, in->hover.slot};
         return;
     }
-    const Pick target = in->hovered  ? Pick{in->hover.skin, in->hover.slot}
+    const Pick target = LoupeOpen(*st) ? Pick{st->loupeSkin, st->loupeSlot}
+                        : in->hovered  ? Pick{in->hover.skin, in->hover.slot}
                                        : NO_PICK;
     if (target.skin < 0) return;
     const bool rejected = bad[target.skin][target.slot] != 0;
@@ -354,7 +355,7 @@ static void AfterPicture(PickerState *st, const Turn &in) {
     const Pick target = LoupeOpen(*st) ? Pick{st->loupeSkin, st->loupeSlot} : Pick{st->hoverSkin, st->hoverSlot};
     if ((in.keys & ActionBit(Action::Compare)) && target.skin >= 0)
         CompareToggle(&st->compare, target.skin, target.slot, in.now);
-    ClipAskInput(&st->clip, in.keys, &st->compare, st->hoverSkin, st->hoverSlot);
+    ClipAskInput(&st->clip, in.keys, &st->compare, target.skin, target.slot);
     if (!(in.keys & ActionBit(Action::Note)) || st->helpOpen) return;  // the panel opened in this frame has the next
     if (LoupeOpen(*st) || !st->compare.open) {
         if (target.skin >= 0) NoteFieldStart(&st->note, target.skin, target.slot);

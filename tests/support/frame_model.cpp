@@ -414,6 +414,7 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
             click = false;
         }
         if (m.overlay == Overlay::Loupe) click = false;
+        if (m.overlay == Overlay::Loupe) tabbed = false;  // the loupe's variant is the one the keys act on
     }
 
     // The pointer moved or a click hides the focus ring; a Tab shows it.
@@ -522,18 +523,23 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     if (focused && !viewTakes && changedSkin >= 0 && !tabbed && !userScrolled && (s != changedSkin || v != changedSlot))
         return "undo or redo left the focus off the variant it changed";
     const unsigned gridKeys = viewTakes ? 0 : actions;
-    if (hovered && !chip && (click || (gridKeys & ActionBit(Action::Reject)))) {
-        Decide(m, s, v, true);
-        wrote = true;
-    }
-    if (hovered && chip && (click || (gridKeys & ActionBit(Action::Restore)))) {
-        Decide(m, s, v, false);
-        wrote = true;
-    }
     if (m.overlay == Overlay::None && space && hovered && !noting) {
         m.overlay = Overlay::Loupe;
         m.loupeSkin = s;
         m.loupeSlot = v;
+    }
+    // A click decides under the pointer; X, Delete and U on the loupe's variant while it shows, else on that one.
+    const bool inLoupe = m.overlay == Overlay::Loupe;
+    const int ts = inLoupe ? m.loupeSkin : hovered ? s : -1, tv = inLoupe ? m.loupeSlot : v;
+    if (hovered && click) {
+        Decide(m, s, v, !chip);
+        wrote = true;
+    } else if (ts >= 0 && !m.rejected[ts][tv] && (gridKeys & ActionBit(Action::Reject))) {
+        Decide(m, ts, tv, true);
+        wrote = true;
+    } else if (ts >= 0 && m.rejected[ts][tv] && (gridKeys & ActionBit(Action::Restore))) {
+        Decide(m, ts, tv, false);
+        wrote = true;
     }
     // The counter's line as painted, before C in the grid takes its turn (the loupe's variant, else the hovered).
     char compareLine[256] = "";

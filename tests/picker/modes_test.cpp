@@ -1,0 +1,108 @@
+// The modes over the grid through the frame with the stand-in: while one is open every key that acts on a variant
+// acts on that mode's variant or on nothing, Escape is decided by the topmost open mode, and the open note field
+// takes every character that arrives in a frame, however many.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+
+#include "catalogue/notes.h"
+#include "picker/key_latch.h"
+#include "frame_fixture.h"
+
+namespace {
+
+void Dot(float cx, float cy, float r, float) { DrawRing({cx, cy}, 0, r, 0, 360, 3, {1, 2, 3, 4}); }
+
+class Modes : public FrameFixture {
+protected:
+    Modes() : FrameFixture(Dot) {}
+    void SetUp() override {
+        FrameFixture::SetUp();
+        memset(bad, 0, sizeof bad);
+        memset(&notes, 0, sizeof notes);
+    }
+    void TearDown() override {
+        KeyLatchSpend();
+        memset(&notes, 0, sizeof notes);
+        FrameFixture::TearDown();
+    }
+    std::string Flags() {
+        std::string out;
+        for (int v = 0; v < 4; v++) out += bad[0][v] ? 'x' : '.';
+        return out;
+    }
+    std::string Loupe() { return std::to_string(st_->loupeSkin) + "." + std::to_string(st_->loupeSlot); }
+};
+
+constexpr Vector2 kAside = {60, 300};  // in the band, over no preview
+
+}  // namespace
+
+TEST_F(Modes, WhileTheLoupeShowsTheKeysActOnItsVariantAndNotOnWhatIsBehindIt) {
+    const Vector2 first = Preview(0, 0), second = Preview(0, 1);
+    struct Step {
+        const char *what;
+        Vector2 at;
+        int key;           // pressed in this frame while Space is held, or 0
+        const char *flags; // 0.0 to 0.3 after it: x rejected
+        const char *loupe;
+    } steps[] = {
+        {"Space over the first preview opens the loupe on it", first, 0, "....", "0.0"},
+        {"the pointer moves onto the second behind it", second, 0, "....", "0.0"},
+        {"X rejects the loupe's variant", second, KEY_X, "x...", "0.0"},
+        {"X again: it is rejected already, nothing else is", second, KEY_X, "x...", "0.0"},
+        {"U restores it", second, KEY_U, "....", "0.0"},
+        {"C puts it in the compare set", second, KEY_C, "....", "0.0"},
+    };
+    for (const Step &s : steps) {
+        if (s.key) Frame(s.at.x, s.at.y, {s.key}, {KEY_SPACE});
+        else Frame(s.at.x, s.at.y, {}, {KEY_SPACE});
+        EXPECT_EQ(Flags(), s.flags) << s.what;
+        EXPECT_EQ(Loupe(), s.loupe) << s.what;
+    }
+    ASSERT_EQ(st_->compare.count, 1);
+    EXPECT_EQ(st_->compare.skin[0] * 100 + st_->compare.slot[0], 0);
+    EXPECT_EQ(Input().exitKey, KEY_ESCAPE) << "the loupe leaves Escape to quit";
+}
+
+TEST_F(Modes, TabWhileTheLoupeShowsLeavesTheFocusWhereTheLoupeTookIt) {
+    Frame(kAside.x, kAside.y);
+    Frame(kAside.x, kAside.y, {KEY_TAB});
+    Frame(kAside.x, kAside.y, {}, {KEY_SPACE});
+    ASSERT_EQ(Loupe(), "0.0") << "the loupe takes the focused variant";
+    Frame(kAside.x, kAside.y, {KEY_TAB}, {KEY_SPACE});
+    Frame(kAside.x, kAside.y, {KEY_X}, {KEY_SPACE});
+    EXPECT_EQ(Flags(), "x...") << "X rejects the variant in the loupe, and the ring did not move on";
+}
+
+TEST_F(Modes, TheOpenNoteFieldTakesEveryCharacterOfAFrameFromTheLatch) {
+    const Vector2 first = Preview(0, 0);
+    Frame(first.x, first.y, {KEY_N});
+    ASSERT_TRUE(st_->note.open);
+    const std::string sent = "forty characters sent at once, all kept!";
+    ASSERT_EQ(sent.size(), 40u);
+    for (char c : sent) KeyLatchChar((unsigned char)c);
+    strcpy(Input().typed, "forty characters");  // raylib's queue holds the first sixteen of the same
+    Frame(first.x, first.y);
+    memset(Input().typed, 0, sizeof Input().typed);
+    EXPECT_EQ(std::string(st_->note.text), sent);
+}
+
+TEST_F(Modes, EscapeBelongsToTheTopmostOpenMode) {
+    const Vector2 first = Preview(0, 0);
+    Frame(first.x, first.y, {KEY_C});
+    Frame(Preview(0, 1).x, Preview(0, 1).y, {KEY_C});
+    struct Step { const char *what; int key; int exitKey; } steps[] = {
+        {"nothing open: Escape quits", 0, KEY_ESCAPE},
+        {"the compare view takes it", KEY_ENTER, KEY_NULL},
+        {"the help panel over the view", KEY_F1, KEY_NULL},
+        {"the panel closes: the view has it again", KEY_Q, KEY_NULL},
+        {"the view closes: Escape quits again", KEY_ENTER, KEY_ESCAPE},
+    };
+    for (const Step &s : steps) {
+        if (s.key) Frame(kAside.x, kAside.y, {s.key});
+        else Frame(kAside.x, kAside.y);
+        EXPECT_EQ(Input().exitKey, s.exitKey) << s.what;
+    }
+}
