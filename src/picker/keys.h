@@ -47,8 +47,10 @@ struct Typed {
     int keyCount;
 };
 
-// Takes this frame's characters and pressed keys; none is left for a later read.
-void ReadTyped(Typed *out);
+// Takes this frame's characters and pressed keys (first those held over from the last frame); none is left for a
+// later read. `holdAfterNote`: what the key latch saw typed after N in this frame is held for the next, where the
+// note field N opens takes it.
+void ReadTyped(Typed *out, bool holdAfterNote = false);
 
 // The actions whose key was pressed (or repeated) this frame, one bit each: a press raylib reports or one the key
 // latch noted since the last call, each action at most once; `typed` (`count` of them) are the frame's typed

@@ -207,12 +207,13 @@ static bool ModesKeepDrawing(const PickerState &st) {
 // Input, scrolling and what is under the pointer
 // ---------------------------------------------------------------------------------------------------------
 
-static Turn ReadInput() {
+// N typed while nothing takes the keys holds what follows it in the same frame for the field it opens.
+static Turn ReadInput(const PickerState &st) {
     Turn in = {};
     in.now = GetTime();
     in.pointer = GetMousePosition();
     in.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
-    ReadTyped(&in.typed);
+    ReadTyped(&in.typed, !st.note.open && !st.helpOpen);
     in.keys = ReadPressedActions(in.typed.chars, in.typed.charCount);
     in.pointerLive = in.pointer.y >= BAND_TOP && in.pointer.y < SCREEN_H;
     in.restored = NO_PICK;
@@ -539,7 +540,7 @@ static void Paint(const PickerState *st, const Turn &in) {
 }
 
 void PickerFrame(PickerState *st) {
-    Turn in = ReadInput();          // the pointer, the click, the characters and keys: read once
+    Turn in = ReadInput(*st);       // the pointer, the click, the characters and keys: read once
     TakeInput(st, &in);             // the open modes, topmost first, and the window's own keys
     const unsigned decisionsBefore = st->decisions;
     LayOutAndHitTest(st, &in);      // the layout, the scroll, the focus ring, the item under the pointer

@@ -23,7 +23,7 @@ protected:
         memset(&notes, 0, sizeof notes);
     }
     void TearDown() override {
-        KeyLatchSpend();
+        KeyLatchForget();
         memset(&notes, 0, sizeof notes);
         FrameFixture::TearDown();
     }
@@ -104,5 +104,46 @@ TEST_F(Modes, EscapeBelongsToTheTopmostOpenMode) {
         if (s.key) Frame(kAside.x, kAside.y, {s.key});
         else Frame(kAside.x, kAside.y);
         EXPECT_EQ(Input().exitKey, s.exitKey) << s.what;
+    }
+}
+
+TEST_F(Modes, KeysTypedRightAfterNInTheSameFrameGoIntoTheFieldItOpens) {
+    // Keys pressed and let go between two frames, in order, each with its character, as the latch sees them.
+    struct Case {
+        const char *what;
+        const char *keys;   // one letter a key
+        const char *flags;  // 0.0 to 0.3 afterwards
+        const char *text;   // in the open field
+        int compared;
+        bool paused;
+    } cases[] = {
+        {"n then x c s p: typed, none acts", "nxcsp", "....", "xcsp", 0, false},
+        {"x before n acts, what follows n is typed", "xnp", "x...", "p", 0, false},
+        {"n alone opens the field empty", "n", "....", "", 0, false},
+    };
+    const Vector2 first = Preview(0, 0);
+    for (const Case &c : cases) {
+        memset(bad, 0, sizeof bad);
+        memset(&notes, 0, sizeof notes);
+        InitPicker(st_.get(), table_);
+        Frame(first.x, first.y);
+        for (const char *k = c.keys; *k; k++) {
+            const int key = KEY_A + (*k - 'a');
+            KeyLatchEvent(key, KEY_LATCH_PRESS, 0);
+            KeyLatchChar((unsigned char)*k);
+            KeyLatchEvent(key, KEY_LATCH_RELEASE, 0);
+            Input().keyQueued[key] = true;
+        }
+        Frame(first.x, first.y);
+        memset(Input().keyQueued, 0, sizeof Input().keyQueued);
+        Frame(first.x, first.y);
+        EXPECT_EQ(Flags(), c.flags) << c.what;
+        ASSERT_TRUE(st_->note.open) << c.what;
+        EXPECT_EQ(st_->note.skin * 100 + st_->note.slot, 0) << c.what << ": on the variant under the pointer";
+        EXPECT_STREQ(st_->note.text, c.text) << c.what;
+        EXPECT_EQ(st_->compare.count, c.compared) << c.what;
+        EXPECT_EQ(st_->clock.paused, c.paused) << c.what;
+        EXPECT_FALSE(st_->clip.asked) << c.what;
+        KeyLatchForget();
     }
 }

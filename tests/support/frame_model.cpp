@@ -90,6 +90,7 @@ struct Model {
     int noteSkin = -1, noteSlot = -1;
     std::string noteText;
     unsigned noteEdits = 0;    // note steps recorded so far
+    KeyIn carried = {};        // a press the key latch held over from the last frame, as a chord with its modifiers
 };
 
 // Where things are for a set: sections of four previews a row, a rejected section of eight chips a row.
@@ -205,6 +206,21 @@ unsigned AskedActions(const FrameIn &in, bool latched) {
     return out;
 }
 
+// What the latch holds of a frame for the next: N pressed through it while nothing takes the keys holds the press
+// the latch saw after it in the same frame, with the modifiers it was made with, for the field N opens.
+KeyIn HeldAfterNote(const Model &m, const FrameIn &in, bool latched) {
+    if (!latched || m.noteOpen || m.overlay == Overlay::Help) return {};
+    const unsigned char held = ((in.held & HELD_CTRL) ? MOD_CTRL : 0) | ((in.held & HELD_SHIFT) ? MOD_SHIFT : 0);
+    auto viaLatch = [&](const KeyIn &k) {
+        const unsigned char how = Arrives(k, latched);
+        return k.key > 0 && k.key < 512 && (how == BOTH || how == CHORD);
+    };
+    auto mods = [&](const KeyIn &k) { return Arrives(k, latched) == CHORD ? k.mods : held; };
+    const KeyIn &n = in.keys[0], &next = in.keys[1];
+    if (!viaLatch(n) || n.key != KEY_N || mods(n) != MOD_NONE || !viaLatch(next)) return {};
+    return {next.key, CHORD, mods(next)};
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // One frame: the input to the stand-in and the latches, the model's step, the real frame, the checks
 // ---------------------------------------------------------------------------------------------------------
@@ -276,10 +292,10 @@ void Decide(Model &m, int s, int v, bool rejected) {
 // The note field's turn while it is open: '?' is the one character the sequences type; Escape drops the edit,
 // Enter or a click outside the field keeps it, as one step when it changes the note. True when the notes file is
 // written.
-bool NoteTurn(Model &m, const FrameIn &in, bool click) {
+bool NoteTurn(Model &m, const FrameIn &in, bool click, const KeyIn &carried) {
     if (in.question && m.noteText.size() < NOTE_MAX) m.noteText += '?';
-    bool escape = false, enter = false;  // raylib's key queue: every press, chords included
-    for (const KeyIn &k : in.keys) {
+    bool escape = carried.key == KEY_ESCAPE, enter = carried.key == KEY_ENTER;  // then raylib's key queue: every
+    for (const KeyIn &k : in.keys) {                                             // press, chords included
         if (k.how == REPEAT) continue;
         escape = escape || k.key == KEY_ESCAPE;
         enter = enter || k.key == KEY_ENTER;
@@ -371,7 +387,12 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     // 1. Keys and the overlays they open and close, undo and redo: before anything is laid out.
     const bool space = in.held & HELD_SPACE;
     bool click = in.click == PRESS || (in.click == TAP && latched);
-    bool anyKey = false;  // what raylib's key queue holds: every press, chords included
+    const KeyIn carried = m.carried;  // held over from the last frame: read before this frame's keys
+    m.carried = HeldAfterNote(m, in, latched);
+    FrameIn asRead = in, carriedIn = {};  // this frame's keys as the frame reads them, and the one held over
+    if (m.carried.key) asRead.keys[1] = {};
+    carriedIn.keys[0] = carried;
+    bool anyKey = carried.key != 0;  // what raylib's key queue holds: every press, chords included
     for (const KeyIn &k : in.keys) anyKey = anyKey || (k.key > 0 && k.key < 512 && k.how != REPEAT);
     unsigned actions = 0;
     bool wrote = false;
@@ -382,13 +403,13 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const bool noting = m.noteOpen;  // the field takes every key and the click before anything else
     bool notesWrote = false;
     if (noting) {
-        notesWrote = NoteTurn(m, in, click);
+        notesWrote = NoteTurn(m, in, click, carried);
         click = false;
     } else if (swallowed) {
         if (anyKey || click || in.click == RIGHT) m.overlay = Overlay::None;
         click = false;
     } else {
-        actions = AskedActions(in, latched);
+        actions = AskedActions(asRead, latched) | AskedActions(carriedIn, latched);
         if ((actions & ActionBit(Action::Undo)) && !m.undo.empty()) {
             const Change c = m.undo.back();
             m.undo.pop_back();
@@ -620,7 +641,7 @@ std::string Run(const Sequence &seq, int *failed) {
     memset(&notes, 0, sizeof notes);
     Input() = ScriptedInput();
     SetRecording(true);
-    KeyLatchSpend();
+    KeyLatchForget();
     TapLatchClick(false);
     static std::unique_ptr<PickerState> st(new PickerState);
     InitPicker(st.get(), table);
