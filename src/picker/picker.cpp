@@ -347,6 +347,8 @@ static void DecideGrid(PickerState *st, Turn *in) {
     } else if (rejected && (in->keys & ActionBit(Action::Restore))) {
         Decide(st, target.skin, target.slot, false);
         in->restored = target;
+    } else if (in->keys & ActionBit(Action::Restore)) {
+        st->notRejectedUntil = in->now + NOTICE_SECONDS;  // U on a kept preview: say why nothing happens
     }
 }
 
@@ -464,6 +466,15 @@ static void PaintTooltip(const PickerState *st) {
     if (noted) ViewText(note, x + 8, y - 19, 13, kNoteText);
 }
 
+const char kNotRejectedText[] = "U restores a crossed-out chip; this one is not rejected (X rejects it)";
+
+// Why U did nothing, for a while after it, at the right of the counter's line clear of the paused marker.
+static void PaintNotRejectedNotice(const PickerState *st, double now) {
+    if (now >= st->notRejectedUntil) return;
+    const int w = ViewMeasureText(kNotRejectedText, 13);
+    ViewText(kNotRejectedText, 1390 - w, 30, 13, {250, 215, 120, 255});
+}
+
 // "paused", small, at the right end of the counter's line.
 static void PaintPausedMarker() {
     const int w = ViewMeasureText("paused", 15);
@@ -513,6 +524,7 @@ static void PaintTitleBand(const PickerState *st, const Turn &in) {
     ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
     PaintCompareCount(&st->compare, counter, in.now);
     PaintClipStatus(&st->clip, &st->compare, counter, in.now);
+    PaintNotRejectedNotice(st, in.now);
     PaintBandNotes(st);
     PaintSaveNotice();  // only while the log cannot be written
 }
@@ -548,10 +560,10 @@ void PickerFrame(PickerState *st) {
     Paint(st, in);
     AfterPicture(st, in);           // C, S and N: they show from the next frame
     DecideEscape(*st);              // Escape closes the topmost open mode, or quits
-    // A decision or a C in the grid shows in the next frame, and so does the end of the set's notice; an open mode
+    // A decision or a C in the grid shows in the next frame, and so does the end of a notice; an open mode
     // may keep the frames coming, and so does a clip being made.
     const bool changed = st->decisions != decisionsBefore || (in.keys & ActionBit(Action::Compare)) ||
-                         in.now < st->compare.noticeUntil || in.noteChanged || ModesKeepDrawing(*st) ||
+                         in.now < st->compare.noticeUntil || in.now < st->notRejectedUntil || in.noteChanged || ModesKeepDrawing(*st) ||
                          ClipAskBusy(&st->clip, in.now);
     IdleBeforePresent(st->clock.paused, st->dragging, changed);
     EndDrawing();

@@ -13,6 +13,9 @@
 #include "picker/screen.h"
 #include "raylib.h"
 
+constexpr double NOTICE_SECONDS = 2.0;  // how long a notice stays in the counter's line
+extern const char kNotRejectedText[];  // the notice of U on a variant that is not rejected
+
 // Every radius the window draws a variant at, each once: the preview's, the chip's, the loupe's, and the compare
 // view's for one to four members. Returns how many went into `out` (at most cap).
 int DrawingRadii(float *out, int cap);
@@ -37,6 +40,7 @@ struct PickerState {
     const char *bandMarker;                    // live designs: which families are building; null otherwise
     const char *bandBanner;                    // live designs: the last build's or check's failure; null otherwise
     ClipAsk clip;                              // a clip asked for with S, and how its saving goes
+    double notRejectedUntil;                   // window time until which the counter's line says why U did nothing
 };
 
 // Scroll offset 0, no tooltip, nothing to undo, the clock running, the compare set empty, showing `table`.

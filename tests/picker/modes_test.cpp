@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/notes.h"
+#include "picker/help.h"
 #include "picker/key_latch.h"
 #include "frame_fixture.h"
 
@@ -146,4 +147,38 @@ TEST_F(Modes, KeysTypedRightAfterNInTheSameFrameGoIntoTheFieldItOpens) {
         EXPECT_FALSE(st_->clip.asked) << c.what;
         KeyLatchForget();
     }
+}
+
+TEST(HelpPanel, EveryRowEndsInsideThePanelAndThePanelInsideTheWindow) {
+    ClearCalls();
+    PaintHelp();
+    const std::vector<Call> calls = Calls();
+    const Call *panel = nullptr;
+    for (const Call &c : calls)
+        if (c.op == Op::Rectangle && SameColor(c.col[0], {22, 19, 32, 250})) panel = &c;
+    ASSERT_NE(panel, nullptr);
+    const float left = panel->f[0], right = panel->f[0] + panel->f[2];
+    EXPECT_GE(left, 0.0f);
+    EXPECT_LE(right, (float)SCREEN_W);
+    int texts = 0;
+    for (const Call &c : calls) {
+        if (c.op != Op::Text) continue;
+        texts++;
+        EXPECT_GE(c.f[0], left) << c.text;
+        EXPECT_LE(c.f[0] + (float)StandinTextWidth(c.text.c_str(), (int)c.f[2]), right - 12.0f) << c.text;
+    }
+    EXPECT_EQ(texts, 2 + 2 * HelpRowCount());
+}
+
+TEST_F(Modes, UOnAPreviewSaysWhyItRestoresNothing) {
+    Frame(kAside.x, kAside.y);
+    Frame(kAside.x, kAside.y, {KEY_TAB});  // the focus on the first preview
+    std::vector<Call> calls = Frame(kAside.x, kAside.y, {KEY_U});
+    EXPECT_EQ(Flags(), "....");
+    EXPECT_TRUE(HasText(Frame(kAside.x, kAside.y), kNotRejectedText)) << "the counter's line says why";
+    Input().time += NOTICE_SECONDS;
+    EXPECT_FALSE(HasText(Frame(kAside.x, kAside.y), kNotRejectedText)) << "for a while";
+    calls = Frame(kAside.x, kAside.y, {KEY_X});
+    Frame(kAside.x, kAside.y, {KEY_END});
+    EXPECT_FALSE(HasText(Frame(kAside.x, kAside.y), kNotRejectedText)) << "nothing to say without U";
 }
