@@ -6,7 +6,7 @@
 #include <string.h>
 #include <strings.h>
 
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The option table

@@ -5,7 +5,7 @@
 
 #include "catalogue/rejection_log.h"
 #include "platform/platform.h"
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Reviewers' names

@@ -16,7 +16,7 @@
 #include "picker/save_notice.h"
 #include "picker/tap_latch.h"
 #include "picker/view.h"
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 int DrawingRadii(float *out, int cap) {
     float all[3 + COMPARE_MAX * COMPARE_MAX] = {PREVIEW_R, CHIP_R, LOUPE_R};

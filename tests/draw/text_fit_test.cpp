@@ -1,5 +1,5 @@
 // Texts cut to fit a fixed buffer: copied and formatted, they end at a whole character.
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 #include <gtest/gtest.h>
 
