@@ -194,13 +194,7 @@ int main(int argc, char **argv) {
         st.bandMarker = LiveMarker();
         st.bandBanner = LiveBanner();
     }
-    while (!WindowShouldClose()) {
-        FollowWindow();
-        const double now = GetTime(), moment = ClockTime(&st.clock, now);  // the drawings' moment
-        if (opt.live) LiveStep(moment);
-        StepWindowClip(&st.clip, st.table, now, (float)moment);
-        PickerFrame(&st);
-    }
+    while (!WindowShouldClose()) WindowStep(&st, opt.live ? LiveStep : nullptr);
     StopWindowClip();
     if (opt.live) StopLive();
 

@@ -46,10 +46,7 @@ static void FollowStage() {
 
 static void Frame(void *arg) {
     FollowStage();
-    FollowWindow();
-    PickerState *st = (PickerState *)arg;
-    StepWindowClip(&st->clip, st->table, GetTime(), (float)ClockTime(&st->clock, GetTime()));
-    PickerFrame(st);
+    WindowStep((PickerState *)arg, nullptr);
     framesShown++;
 }
 

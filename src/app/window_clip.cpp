@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "picker/view.h"
 #include "platform/platform.h"
 #include "raylib.h"
 #include "sheet/clip_file.h"
@@ -99,4 +100,12 @@ void StepWindowClip(ClipAsk *ask, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLO
 void StopWindowClip() {
     if (job) CancelClipJob(job);
     job = nullptr;
+}
+
+void WindowStep(PickerState *st, void (*before)(double moment)) {
+    FollowWindow();
+    const double now = GetTime(), moment = ClockTime(&st->clock, now);  // the drawings' moment
+    if (before) before(moment);
+    StepWindowClip(&st->clip, st->table, now, (float)moment);
+    PickerFrame(st);
 }
