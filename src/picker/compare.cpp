@@ -23,10 +23,7 @@ constexpr Color kCompareText = {140, 185, 250, 230};
 CompareChange CompareToggle(Compare *c, int skin, int slot, double now) {
     const int at = CompareNumber(c, skin, slot) - 1;
     if (at >= 0) {
-        for (int m = at; m + 1 < c->count; m++) {
-            c->skin[m] = c->skin[m + 1];
-            c->slot[m] = c->slot[m + 1];
-        }
+        for (int m = at; m + 1 < c->count; m++) c->member[m] = c->member[m + 1];
         c->count--;
         return CompareChange::Removed;
     }
@@ -34,15 +31,13 @@ CompareChange CompareToggle(Compare *c, int skin, int slot, double now) {
         c->noticeUntil = now + COMPARE_NOTICE_SECONDS;
         return CompareChange::Full;
     }
-    c->skin[c->count] = (unsigned char)skin;
-    c->slot[c->count] = (unsigned char)slot;
-    c->count++;
+    c->member[c->count++] = {skin, slot};
     return CompareChange::Added;
 }
 
 int CompareNumber(const Compare *c, int skin, int slot) {
     for (int m = 0; m < c->count; m++)
-        if (c->skin[m] == skin && c->slot[m] == slot) return m + 1;
+        if (SameSkinSlot(c->member[m], {skin, slot})) return m + 1;
     return 0;
 }
 
@@ -126,7 +121,7 @@ CompareTurn CompareInput(Compare *c, unsigned keys, Vector2 mouse, bool click) {
 
     const int m = CompareMemberAt(c, mouse);
     if (m < 0) return turn;
-    const int skin = c->skin[m], slot = c->slot[m];
+    const int skin = c->member[m].skin, slot = c->member[m].slot;
     if (keys & ActionBit(Action::Compare)) {
         CompareToggle(c, skin, slot, 0.0);
         if (c->count < 2) c->open = false;
@@ -242,5 +237,6 @@ void PaintCompareView(const Compare *c, const SkinDrawFn table[SKIN_COUNT][VARIA
     CompareCells(c->count, cells);
     const int under = CompareMemberAt(c, mouse);
     for (int m = 0; m < c->count; m++)
-        PaintMember(cells[m], c->skin[m], c->slot[m], m + 1, table[c->skin[m]][c->slot[m]], t, m == under);
+        PaintMember(cells[m], c->member[m].skin, c->member[m].slot, m + 1,
+                    table[c->member[m].skin][c->member[m].slot], t, m == under);
 }

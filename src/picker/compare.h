@@ -17,7 +17,7 @@ constexpr float REACH_DOWN = 2.46f;
 // The set in the order added, and whether the view shows it. All zero: empty, closed, no notice.
 struct Compare {
     int count;
-    unsigned char skin[COMPARE_MAX], slot[COMPARE_MAX];
+    SkinSlot member[COMPARE_MAX];
     bool open;
     double noticeUntil;  // window time until which the counter's line says the set is full
 };

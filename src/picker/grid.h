@@ -44,13 +44,6 @@ inline int PreviewX(int k) { return 367 + 315 * (k % 4); }
 inline int PreviewY(int top, int k) { return top + 66 + 100 * (k / 4); }
 inline int ChipY(int top, int d) { return top + 60 + 70 * (d / 8); }
 
-// One variant, by its family and slot.
-struct Pick {
-    int skin, slot;
-};
-constexpr Pick NO_PICK = {-1, -1};
-inline bool SamePick(Pick a, Pick b) { return a.skin == b.skin && a.slot == b.slot; }
-
 // One item in reading order: the variant, its centre in content coordinates (y as if the grid were not scrolled),
 // half its hit square, and the rows it covers with its focus ring and its label, which must lie inside the scroll
 // band for it to show whole.

@@ -60,7 +60,7 @@ struct Turn {
     bool hovered;          // an item of the grid is under the pointer
     bool hoverChip;
     GridItem hover;
-    Pick restored;         // the chip restored in this frame, still painted in its place
+    SkinSlot restored;         // the chip restored in this frame, still painted in its place
 };
 }  // namespace
 
@@ -216,7 +216,7 @@ static Turn ReadInput(const PickerState &st) {
     ReadTyped(&in.typed, !st.note.open && !st.helpOpen);
     in.keys = ReadPressedActions(in.typed.chars, in.typed.charCount);
     in.pointerLive = in.pointer.y >= BAND_TOP && in.pointer.y < SCREEN_H;
-    in.restored = NO_PICK;
+    in.restored = NO_SKIN_SLOT;
     return in;
 }
 
@@ -337,9 +337,9 @@ static void DecideGrid(PickerState *st, Turn *in) {
         if (in->hoverChip) in->restored = {in->hover.skin, in->hover.slot};
         return;
     }
-    const Pick target = LoupeOpen(*st) ? Pick{st->loupeSkin, st->loupeSlot}
-                        : in->hovered  ? Pick{in->hover.skin, in->hover.slot}
-                                       : NO_PICK;
+    const SkinSlot target = LoupeOpen(*st) ? SkinSlot{st->loupeSkin, st->loupeSlot}
+                        : in->hovered  ? SkinSlot{in->hover.skin, in->hover.slot}
+                                       : NO_SKIN_SLOT;
     if (target.skin < 0) return;
     const bool rejected = bad[target.skin][target.slot] != 0;
     if (!rejected && (in->keys & ActionBit(Action::Reject))) {
@@ -355,17 +355,17 @@ static void DecideGrid(PickerState *st, Turn *in) {
 // After the picture: C, S and N on the loupe's variant, else the one under the pointer (for S and N in the compare
 // view, its members and the member under the pointer). What they change shows from the next frame.
 static void AfterPicture(PickerState *st, const Turn &in) {
-    const Pick target = LoupeOpen(*st) ? Pick{st->loupeSkin, st->loupeSlot} : Pick{st->hoverSkin, st->hoverSlot};
+    const SkinSlot target = LoupeOpen(*st) ? SkinSlot{st->loupeSkin, st->loupeSlot} : SkinSlot{st->hoverSkin, st->hoverSlot};
     if ((in.keys & ActionBit(Action::Compare)) && target.skin >= 0)
         CompareToggle(&st->compare, target.skin, target.slot, in.now);
-    ClipAskInput(&st->clip, in.keys, &st->compare, target.skin, target.slot);
+    ClipAskInput(&st->clip, in.keys, &st->compare, target);
     if (!(in.keys & ActionBit(Action::Note)) || st->helpOpen) return;  // the panel opened in this frame has the next
     if (LoupeOpen(*st) || !st->compare.open) {
         if (target.skin >= 0) NoteFieldStart(&st->note, target.skin, target.slot);
         return;
     }
     const int m = CompareMemberAt(&st->compare, in.pointer);
-    if (m >= 0) NoteFieldStart(&st->note, st->compare.skin[m], st->compare.slot[m]);
+    if (m >= 0) NoteFieldStart(&st->note, st->compare.member[m].skin, st->compare.member[m].slot);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -416,7 +416,7 @@ static void PaintRejectedSection(const PickerState *st, const Turn &in) {
     int d = 0;  // chip index
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) {
-            if (!st->table[s][v] || !(bad[s][v] || SamePick(in.restored, {s, v}))) continue;
+            if (!st->table[s][v] || !(bad[s][v] || SameSkinSlot(in.restored, {s, v}))) continue;
             const int cx = ChipColumnX(d % 8);
             const int cy = ChipY(ry, d);
             const bool hovered = in.hovered && in.hoverChip && in.hover.skin == s && in.hover.slot == v;

@@ -339,7 +339,7 @@ TEST_F(Focusing, CAndSpaceTakeTheFocusedVariantToo) {
     Tab(kAside);
     Frame(kAside, {KEY_C});
     EXPECT_EQ(st_->compare.count, 1);
-    EXPECT_EQ(st_->compare.skin[0] * 100 + st_->compare.slot[0], 1);
+    EXPECT_EQ(st_->compare.member[0].skin * 100 + st_->compare.member[0].slot, 1);
     Frame(kAside, {KEY_SPACE});
     EXPECT_EQ(st_->loupeSkin * 100 + st_->loupeSlot, 1) << "the loupe shows the focused variant";
 }
@@ -366,7 +366,7 @@ TEST_F(Focusing, InTheCompareViewTabMovesBetweenTheMembersAndKeysActOnTheFocused
     EXPECT_EQ(Rings(calls)[0].x, cells[1].cx);
     Frame(kAside, {KEY_C});
     EXPECT_EQ(st_->compare.count, 2) << "C takes the focused member out";
-    EXPECT_EQ(st_->compare.slot[1], 2);
+    EXPECT_EQ(st_->compare.member[1].slot, 2);
     CompareCells(2, cells);
     const Vector2 first = {cells[0].cx, cells[0].cy};
     calls = Frame(first);

@@ -63,7 +63,7 @@ TEST_F(Modes, WhileTheLoupeShowsTheKeysActOnItsVariantAndNotOnWhatIsBehindIt) {
         EXPECT_EQ(Loupe(), s.loupe) << s.what;
     }
     ASSERT_EQ(st_->compare.count, 1);
-    EXPECT_EQ(st_->compare.skin[0] * 100 + st_->compare.slot[0], 0);
+    EXPECT_EQ(st_->compare.member[0].skin * 100 + st_->compare.member[0].slot, 0);
     EXPECT_EQ(Input().exitKey, KEY_ESCAPE) << "the loupe leaves Escape to quit";
 }
 
