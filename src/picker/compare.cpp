@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "draw/look.h"
 #include "draw/wrap.h"
 #include "picker/keys.h"
 #include "picker/note_field.h"
@@ -13,7 +14,7 @@
 constexpr int MARGIN = 16;  // between the band's edges and the cells, and between cells
 constexpr int PAD = 12;     // inside a cell, around the drawing's reach and the caption
 
-constexpr Color kBadge = {70, 150, 240, 240};
+constexpr Color kCompareBadge = {70, 150, 240, 240};
 constexpr Color kCompareText = {140, 185, 250, 230};
 
 // ---------------------------------------------------------------------------------------------------------
@@ -153,7 +154,7 @@ static void Badge(int number, float cx, float cy, int disc, int radius) {
     const float x = cx + 0.7071f * (float)disc, y = cy - 0.7071f * (float)disc;
     const char text[2] = {(char)('0' + number), '\0'};
     const int size = radius * 4 / 3;
-    DrawCircleV({x, y}, (float)radius, kBadge);
+    DrawCircleV({x, y}, (float)radius, kCompareBadge);
     Centred(text, (int)x, (int)y - size / 2, size, {255, 255, 255, 255});
 }
 
@@ -204,7 +205,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     const bool rejected = bad[skin][slot] != 0;
     const int cx = (int)cell.cx, cy = (int)cell.cy;
     DrawRectangleLines(cell.x, cell.y, cell.w, cell.h, {255, 255, 255, 30});
-    const Color tint = rejected ? Color{120, 255, 120, 25} : Color{255, 80, 80, 20};
+    const Color tint = rejected ? kRestoreHover : kRejectHover;
     DrawCircleV({cell.cx, cell.cy}, (float)cell.disc, hovered ? tint : Color{255, 255, 255, 7});
 
     if (draw) draw(cell.cx, cell.cy, cell.r, t);  // live designs may empty a member's slot
@@ -213,7 +214,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
         DrawLineEx({cell.cx - a, cell.cy - a}, {cell.cx + a, cell.cy + a}, 0.15f * cell.r, {255, 60, 60, 200});
     }
     if (hovered) {
-        DrawCircleLines(cx, cy, (float)cell.disc, rejected ? Color{120, 255, 120, 220} : Color{255, 90, 90, 220});
+        DrawCircleLines(cx, cy, (float)cell.disc, rejected ? kRestoreHoverRim : kRejectHoverRim);
     }
     Badge(number, cell.cx, cell.cy, cell.disc, 14);
     PaintNoteMark(skin, slot, cx, cy, cell.disc);
@@ -221,7 +222,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     const int y = cell.captionTop;
     Centred(skinMeta[skin].name, cx, y, 18, {205, 195, 225, 255});
     if (rejected) {
-        Centred(TextFormat("%s  (rejected)", varMeta[skin][slot].label), cx, y + 24, 15, {225, 140, 140, 225});
+        Centred(TextFormat("%s  (rejected)", varMeta[skin][slot].label), cx, y + 24, 15, kRejectedText);
     } else {
         Centred(varMeta[skin][slot].label, cx, y + 24, 15, {200, 190, 220, 255});
     }

@@ -387,13 +387,13 @@ static void PaintSkinSection(const PickerState *st, const Turn &in, int s) {
         const int cx = PreviewX(k);
         const int cy = PreviewY(sy, k);
         const bool hovered = in.hovered && !in.hoverChip && in.hover.skin == s && in.hover.slot == v;
-        DrawCircleV({(float)cx, (float)cy}, PREVIEW_HALF, hovered ? Color{255, 80, 80, 20} : kPreviewDisc);
+        DrawCircleV({(float)cx, (float)cy}, PREVIEW_HALF, hovered ? kRejectHover : kPreviewDisc);
         st->table[s][v]((float)cx, (float)cy, PREVIEW_R, in.t);
         const int w = ViewMeasureText(varMeta[s][v].label, PREVIEW_LABEL_SIZE);
         ViewText(varMeta[s][v].label, cx - w / 2, cy + PREVIEW_LABEL_DY, PREVIEW_LABEL_SIZE, kLabelText);
         PaintCompareBadge(&st->compare, s, v, cx, cy, PREVIEW_HALF);
         PaintNoteMark(s, v, cx, cy, PREVIEW_HALF);
-        if (hovered) DrawCircleLines(cx, cy, PREVIEW_HALF, {255, 90, 90, 220});
+        if (hovered) DrawCircleLines(cx, cy, PREVIEW_HALF, kRejectHoverRim);
     }
 }
 
@@ -406,7 +406,7 @@ static void PaintRejectedSection(const PickerState *st, const Turn &in) {
     const int h = L.rejectedHeight;
     if (ry + h < BAND_TOP || ry > SCREEN_H) return;
 
-    ViewText("REJECTED  (click to restore)", 40, ry + 14, 16, {225, 140, 140, 225});
+    ViewText("REJECTED  (click to restore)", 40, ry + 14, 16, kRejectedText);
     DrawLine(0, ry + h - 2, SCREEN_W, ry + h - 2, kSeparator);
     if (L.rejected == 0) {
         ViewText("(none yet)", 40, ry + 46, 14, kEmptyText);
@@ -420,7 +420,7 @@ static void PaintRejectedSection(const PickerState *st, const Turn &in) {
             const int cx = ChipColumnX(d % 8);
             const int cy = ChipY(ry, d);
             const bool hovered = in.hovered && in.hoverChip && in.hover.skin == s && in.hover.slot == v;
-            DrawCircleV({(float)cx, (float)cy}, CHIP_HALF, hovered ? Color{120, 255, 120, 25} : kChipDisc);
+            DrawCircleV({(float)cx, (float)cy}, CHIP_HALF, hovered ? kRestoreHover : kChipDisc);
             st->table[s][v]((float)cx, (float)cy, CHIP_R, in.t);
             DrawLineEx({(float)(cx - 22), (float)(cy - 22)}, {(float)(cx + 22), (float)(cy + 22)}, 3, kStrike);
             char label[48];  // the family's first ten bytes, to whole characters, and the label
@@ -430,7 +430,7 @@ static void PaintRejectedSection(const PickerState *st, const Turn &in) {
             ViewText(label, cx - w / 2, cy + CHIP_LABEL_DY, CHIP_LABEL_SIZE, kChipLabelText);
             PaintCompareBadge(&st->compare, s, v, cx, cy, CHIP_HALF);
             PaintNoteMark(s, v, cx, cy, CHIP_HALF);
-            if (hovered) DrawCircleLines(cx, cy, CHIP_HALF, {120, 255, 120, 220});
+            if (hovered) DrawCircleLines(cx, cy, CHIP_HALF, kRestoreHoverRim);
             d++;
         }
 }
@@ -521,7 +521,7 @@ static void PaintTitleBand(const PickerState *st, const Turn &in) {
                  "below to restore it",
                  40, 10, 15, kTitleText);
     const char *counter = TextFormat("%d / %d rejected", in.L.rejected, totalVariants);
-    ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
+    ViewText(counter, 40, 30, 13, kCounterText);
     PaintCompareCount(&st->compare, counter, in.now);
     PaintClipStatus(&st->clip, &st->compare, counter, in.now);
     PaintNotRejectedNotice(st, in.now);
