@@ -93,7 +93,7 @@ static bool LoadFiles(bool readsLog) {
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
     static TallyNotes tallyNotes;
-    if (opt.action == Action::List && opt.listLog) {  // a log named: read as the tally reads each of its logs
+    if (opt.task == Task::List && opt.listLog) {  // a log named: read as the tally reads each of its logs
         const int status = ReadTeamLogs(opt, &tally);
         if (status != 0) return status;
         if (opt.listNotes) {
@@ -104,19 +104,19 @@ static int RunTeamCommand(const Options &opt) {
         }
         return AnswerWritten(0);
     }
-    if (opt.action == Action::List && opt.listNotes) {
+    if (opt.task == Task::List && opt.listNotes) {
         if (!MayRead(kNotesName, LoadNotes())) return 1;
         WriteNoteList(stdout, fns, notes);
         return AnswerWritten(0);
     }
-    if (opt.action == Action::List) {
+    if (opt.task == Task::List) {
         WriteVariantList(stdout, opt.list, fns, bad);
         return AnswerWritten(0);
     }
     const int status = ReadTeamLogs(opt, &tally);
     if (status != 0) return status;
     if (ReadTeamNotes(tally, &tallyNotes) != 0) return 1;
-    if (opt.action == Action::Merge) {
+    if (opt.task == Task::Merge) {
         const int merged = WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
         return AnswerWritten(merged != 0 ? merged : WriteMergedNotes(stdout, tally, tallyNotes, opt.outPath));
     }
@@ -160,21 +160,21 @@ int main(int argc, char **argv) {
     SetUpAllocator();
     Options opt;
     ParseOptions(argc, argv, &opt);
-    if (opt.action != Action::Window) PlatformUseParentConsole();
-    const bool team = opt.action == Action::Tally || opt.action == Action::Merge || opt.action == Action::List;
-    if (opt.action == Action::Error) {
+    if (opt.task != Task::Window) PlatformUseParentConsole();
+    const bool team = opt.task == Task::Tally || opt.task == Task::Merge || opt.task == Task::List;
+    if (opt.task == Task::Error) {
         fprintf(stderr, "skin_picker: %s (see skin_picker --help)\n", opt.error);
         return 2;
     }
-    if (opt.action == Action::Help) {
+    if (opt.task == Task::Help) {
         WriteUsage(stdout);
         return AnswerWritten(0);
     }
-    if (opt.action == Action::Version) {
+    if (opt.task == Task::Version) {
         printf("skin_picker %s\n", PICKER_VERSION);
         return AnswerWritten(0);
     }
-    if (opt.action == Action::CheckModule) return CheckModule(opt.modulePath);
+    if (opt.task == Task::CheckModule) return CheckModule(opt.modulePath);
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
         fprintf(stderr, "skin_picker: cannot work in '%s': no such directory, or no permission (see skin_picker "
                         "--help)\n", opt.dir);
@@ -182,19 +182,19 @@ int main(int argc, char **argv) {
     }
 
     // The log is read by the window, a sheet and a list; a tally and a merge read the logs they are given.
-    const bool readsLog = opt.action == Action::Window || opt.action == Action::Sheet ||
-                          (opt.action == Action::List && !opt.listLog) || opt.action == Action::Clip;
+    const bool readsLog = opt.task == Task::Window || opt.task == Task::Sheet ||
+                          (opt.task == Task::List && !opt.listLog) || opt.task == Task::Clip;
     const bool readsNotes =
-        opt.action == Action::Window || (opt.action == Action::List && opt.listNotes && !opt.listLog);
+        opt.task == Task::Window || (opt.task == Task::List && opt.listNotes && !opt.listLog);
     if (!MayReadFiles(readsLog, readsNotes)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
-    if (opt.action == Action::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
+    if (opt.task == Task::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     if (team) SetTraceLogCallback(LogToStderr);
     if (!LoadFiles(readsLog)) return 1;
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
-    if (opt.action == Action::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
-    if (opt.action == Action::Clip) return WriteClipFile(ClipCommand(opt));
+    if (opt.task == Task::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
+    if (opt.task == Task::Clip) return WriteClipFile(ClipCommand(opt));
     if (!MayRead(kNotesName, LoadNotes())) return 1;  // beside the log, under the same hold
 
     // Live designs: a table whose rows are swapped for rebuilt families.
@@ -219,13 +219,7 @@ int main(int argc, char **argv) {
         st.bandMarker = LiveMarker();
         st.bandBanner = LiveBanner();
     }
-    while (!WindowShouldClose()) {
-        FollowWindow();
-        const double now = GetTime(), moment = ClockTime(&st.clock, now);  // the drawings' moment
-        if (opt.live) LiveStep(moment);
-        StepWindowClip(&st.clip, st.table, now, (float)moment);
-        PickerFrame(&st);
-    }
+    while (!WindowShouldClose()) WindowStep(&st, opt.live ? LiveStep : nullptr);
     StopWindowClip();
     if (opt.live) StopLive();
 

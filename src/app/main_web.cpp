@@ -46,10 +46,7 @@ static void FollowStage() {
 
 static void Frame(void *arg) {
     FollowStage();
-    FollowWindow();
-    PickerState *st = (PickerState *)arg;
-    StepWindowClip(&st->clip, st->table, GetTime(), (float)ClockTime(&st->clock, GetTime()));
-    PickerFrame(st);
+    WindowStep((PickerState *)arg, nullptr);
     framesShown++;
 }
 
@@ -122,10 +119,7 @@ EMSCRIPTEN_KEEPALIVE void PickerWebNotesReplaced() {
 EMSCRIPTEN_KEEPALIVE void PickerWebSaveNotes() { SaveNotes(); }
 
 // The page's Help button: the help panel, as F1 opens it.
-EMSCRIPTEN_KEEPALIVE void PickerWebHelp() {
-    st.helpOpen = true;
-    st.loupeSkin = st.loupeSlot = -1;
-}
+EMSCRIPTEN_KEEPALIVE void PickerWebHelp() { PickerOpenHelp(&st); }
 
 // Writes the log as it stands, so that there is one to hand in even before the first pick.
 EMSCRIPTEN_KEEPALIVE void PickerWebSave() { SaveBadSkins(); }

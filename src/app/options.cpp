@@ -6,7 +6,7 @@
 #include <string.h>
 #include <strings.h>
 
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The option table
@@ -111,7 +111,7 @@ static bool Fail(Options *out, const char *format, ...) {
     va_start(ap, format);
     FormatTextV(out->error, sizeof out->error, format, ap);
     va_end(ap);
-    out->action = Action::Error;
+    out->task = Task::Error;
     return false;
 }
 
@@ -329,7 +329,7 @@ static const OptionRow *FindOption(const char *arg, const char **joined) {
 
 void ParseOptions(int argc, const char *const argv[], Options *out) {
     memset(out, 0, sizeof *out);
-    out->action = Action::Window;
+    out->task = Task::Window;
     out->which = SheetSet::Kept;
     out->time = 0.0f;
     out->radius = SHEET_RADIUS_DEFAULT;
@@ -359,7 +359,7 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
                 given |= Bit(o->id);
                 continue;
             }
-            out->action = o->id == Opt::Help ? Action::Help : Action::Version;
+            out->task = o->id == Opt::Help ? Task::Help : Task::Version;
             return;
         }
         if (!value) {
@@ -382,12 +382,12 @@ void ParseOptions(int argc, const char *const argv[], Options *out) {
         given |= Bit(o->id);
     }
     if (!CheckTogether(given, out)) return;
-    if (given & Bit(Opt::List)) out->action = Action::List;
-    else if (given & Bit(Opt::Merge)) out->action = Action::Merge;
-    else if (given & Bit(Opt::Tally)) out->action = Action::Tally;
-    else if (out->sheetPath) out->action = Action::Sheet;
-    else if (out->clipPath) out->action = Action::Clip;
-    else if (out->modulePath) out->action = Action::CheckModule;
+    if (given & Bit(Opt::List)) out->task = Task::List;
+    else if (given & Bit(Opt::Merge)) out->task = Task::Merge;
+    else if (given & Bit(Opt::Tally)) out->task = Task::Tally;
+    else if (out->sheetPath) out->task = Task::Sheet;
+    else if (out->clipPath) out->task = Task::Clip;
+    else if (out->modulePath) out->task = Task::CheckModule;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -7,8 +7,8 @@
 #include "sheet/clip.h"
 #include "sheet/sheet.h"
 
-// What the program does after reading its command line.
-enum class Action {
+// What the program was asked to do, read from its command line (the keys' actions are another thing: keys.h).
+enum class Task {
     Window,   // no options: the picker window, as always
     Sheet,    // write a contact sheet and exit
     Clip,     // write an animated clip and exit
@@ -22,7 +22,7 @@ enum class Action {
 };
 
 struct Options {
-    Action action;
+    Task task;
     const char *dir;        // -C DIR: work there; null stays where started
     const char *sheetPath;  // --sheet FILE.png
     SheetSet which;         // --which, kept by default

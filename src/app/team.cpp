@@ -21,7 +21,7 @@ static const char *Shown(const char *text) {
 
 int ReadTeamLogs(const Options &opt, Tally *T) {
     // A list of one log reads it as a tally reads each of its own.
-    const bool one = opt.action == Action::List;
+    const bool one = opt.task == Task::List;
     const char *const *logs = one ? &opt.listLog : opt.logs;
     int which = -1, other = -1;
     const TallyProblem p = ReadTally(logs, one ? 1 : opt.logCount, T, &which, &other);

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "picker/view.h"
 #include "platform/platform.h"
 #include "raylib.h"
 #include "sheet/clip_file.h"
@@ -30,8 +31,9 @@ static void AddNamePart(char *name, size_t cap, const char *text) {
 static bool ChooseClipPath(const ClipAsk &a, const char *folder, char *out, size_t cap) {
     char name[200] = "";
     for (int m = 0; m < a.count; m++) {
-        if (m == 0 || a.skin[m] != a.skin[m - 1]) AddNamePart(name, sizeof name, skinMeta[a.skin[m]].name);
-        AddNamePart(name, sizeof name, varMeta[a.skin[m]][a.slot[m]].label);
+        const SkinSlot p = a.pick[m];
+        if (m == 0 || p.skin != a.pick[m - 1].skin) AddNamePart(name, sizeof name, skinMeta[p.skin].name);
+        AddNamePart(name, sizeof name, varMeta[p.skin][p.slot].label);
     }
     if (name[0] == '\0') snprintf(name, sizeof name, "clip");
     for (int k = 1; k < 10000; k++) {
@@ -64,8 +66,8 @@ void StepWindowClip(ClipAsk *ask, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLO
         q.path = path;
         q.only.count = ask->count;
         for (int m = 0; m < ask->count; m++) {
-            q.only.skin[m] = ask->skin[m];
-            q.only.slot[m] = ask->slot[m];
+            q.only.skin[m] = (unsigned char)ask->pick[m].skin;
+            q.only.slot[m] = (unsigned char)ask->pick[m].slot;
         }
         q.which = SheetSet::All;
         q.start = t;
@@ -99,4 +101,12 @@ void StepWindowClip(ClipAsk *ask, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLO
 void StopWindowClip() {
     if (job) CancelClipJob(job);
     job = nullptr;
+}
+
+void WindowStep(PickerState *st, void (*before)(double moment)) {
+    FollowWindow();
+    const double now = GetTime(), moment = ClockTime(&st->clock, now);  // the drawings' moment
+    if (before) before(moment);
+    StepWindowClip(&st->clip, st->table, now, (float)moment);
+    PickerFrame(st);
 }

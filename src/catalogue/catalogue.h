@@ -9,6 +9,13 @@ constexpr int VARIANT_SLOTS = 16;  // slots per family
 // One variant drawing: centre (cx, cy), base radius r (30 preview, 20 chip), time t in seconds.
 typedef void (*SkinDrawFn)(float cx, float cy, float r, float t);
 
+// One variant, by its family and its slot.
+struct SkinSlot {
+    int skin, slot;
+};
+constexpr SkinSlot NO_SKIN_SLOT = {-1, -1};
+inline bool SameSkinSlot(SkinSlot a, SkinSlot b) { return a.skin == b.skin && a.slot == b.slot; }
+
 struct SkinMeta {
     char name[40];
     char subtitle[80];

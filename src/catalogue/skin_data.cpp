@@ -5,7 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/numbers.h"
 #include "platform/platform.h"
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 #include "catalogue/text_file.h"
 #include "raylib.h"
 

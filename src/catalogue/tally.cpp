@@ -6,7 +6,7 @@
 #include "catalogue/rejection_log.h"
 #include "catalogue/terminal_text.h"
 #include "platform/platform.h"
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Reviewers' names

@@ -16,7 +16,7 @@
 #include "live/live_watch.h"
 #include "platform/platform.h"
 #include "platform/platform_live.h"
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // The families and the live build

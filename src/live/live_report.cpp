@@ -6,7 +6,7 @@
 
 #include <cxxabi.h>
 
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Build output

@@ -6,18 +6,13 @@
 #include "picker/screen.h"
 #include "picker/view.h"
 
-void ClipAskInput(ClipAsk *a, unsigned keys, const Compare *c, int hoverSkin, int hoverSlot) {
+void ClipAskInput(ClipAsk *a, unsigned keys, const Compare *c, SkinSlot pointed) {
     if (!(keys & ActionBit(Action::SaveClip)) || a->asked || a->saving) return;
     a->count = 0;
     if (c->open) {
-        for (int m = 0; m < c->count; m++, a->count++) {
-            a->skin[m] = c->skin[m];
-            a->slot[m] = c->slot[m];
-        }
-    } else if (hoverSkin >= 0) {
-        a->skin[0] = (unsigned char)hoverSkin;
-        a->slot[0] = (unsigned char)hoverSlot;
-        a->count = 1;
+        for (int m = 0; m < c->count; m++) a->pick[a->count++] = c->member[m];
+    } else if (pointed.skin >= 0) {
+        a->pick[a->count++] = pointed;
     }
     a->asked = a->count > 0;
 }

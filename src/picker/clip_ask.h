@@ -11,14 +11,15 @@ struct ClipAsk {
     bool asked;  // a clip waits to be started by the program
     bool saving; // one is being made
     int count;   // the variants asked for, in order
-    unsigned char skin[COMPARE_MAX], slot[COMPARE_MAX];
+    SkinSlot pick[COMPARE_MAX];
     char status[300];    // "saving clip...", then where it went or why not
     double statusUntil;  // window time until which a finished clip's line shows
 };
 
-// S this frame (keys as ReadPressedActions gives them): with the compare view open its members, else the variant
-// under the pointer (skin and slot -1: none). Nothing while a clip is being made.
-void ClipAskInput(ClipAsk *a, unsigned keys, const Compare *c, int hoverSkin, int hoverSlot);
+// S this frame (keys as ReadPressedActions gives them): with the compare view open its members, else `pointed`,
+// the variant the keys act on (the loupe's or the one under the pointer; skin -1: none). Nothing while a clip is
+// being made.
+void ClipAskInput(ClipAsk *a, unsigned keys, const Compare *c, SkinSlot pointed);
 
 // The line after the counter (and the compare set's status, when it has one) while a clip is made and a while
 // after.

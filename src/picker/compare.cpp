@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "draw/look.h"
 #include "draw/wrap.h"
 #include "picker/keys.h"
 #include "picker/note_field.h"
@@ -13,7 +14,7 @@
 constexpr int MARGIN = 16;  // between the band's edges and the cells, and between cells
 constexpr int PAD = 12;     // inside a cell, around the drawing's reach and the caption
 
-constexpr Color kBadge = {70, 150, 240, 240};
+constexpr Color kCompareBadge = {70, 150, 240, 240};
 constexpr Color kCompareText = {140, 185, 250, 230};
 
 // ---------------------------------------------------------------------------------------------------------
@@ -23,10 +24,7 @@ constexpr Color kCompareText = {140, 185, 250, 230};
 CompareChange CompareToggle(Compare *c, int skin, int slot, double now) {
     const int at = CompareNumber(c, skin, slot) - 1;
     if (at >= 0) {
-        for (int m = at; m + 1 < c->count; m++) {
-            c->skin[m] = c->skin[m + 1];
-            c->slot[m] = c->slot[m + 1];
-        }
+        for (int m = at; m + 1 < c->count; m++) c->member[m] = c->member[m + 1];
         c->count--;
         return CompareChange::Removed;
     }
@@ -34,15 +32,13 @@ CompareChange CompareToggle(Compare *c, int skin, int slot, double now) {
         c->noticeUntil = now + COMPARE_NOTICE_SECONDS;
         return CompareChange::Full;
     }
-    c->skin[c->count] = (unsigned char)skin;
-    c->slot[c->count] = (unsigned char)slot;
-    c->count++;
+    c->member[c->count++] = {skin, slot};
     return CompareChange::Added;
 }
 
 int CompareNumber(const Compare *c, int skin, int slot) {
     for (int m = 0; m < c->count; m++)
-        if (c->skin[m] == skin && c->slot[m] == slot) return m + 1;
+        if (SameSkinSlot(c->member[m], {skin, slot})) return m + 1;
     return 0;
 }
 
@@ -109,37 +105,27 @@ int CompareMemberAt(const Compare *c, Vector2 p) {
 // Input
 // ---------------------------------------------------------------------------------------------------------
 
-static void Open(Compare *c) {
-    c->open = true;
-    SetExitKey(KEY_NULL);  // Escape closes the view, not the window
-}
-
-static void Close(Compare *c) {
-    c->open = false;
-    SetExitKey(KEY_ESCAPE);  // Escape quits again
-}
-
 CompareTurn CompareInput(Compare *c, unsigned keys, Vector2 mouse, bool click) {
     CompareTurn turn = {c->open, -1, -1, false};
     const unsigned enter = ActionBit(Action::CompareView);
     if (!c->open) {
         if ((keys & enter) && c->count >= 2) {
-            Open(c);
+            c->open = true;
             turn.tookFrame = true;
         }
         return turn;
     }
     if (keys & (enter | ActionBit(Action::Close))) {
-        Close(c);
+        c->open = false;
         return turn;
     }
 
     const int m = CompareMemberAt(c, mouse);
     if (m < 0) return turn;
-    const int skin = c->skin[m], slot = c->slot[m];
+    const int skin = c->member[m].skin, slot = c->member[m].slot;
     if (keys & ActionBit(Action::Compare)) {
         CompareToggle(c, skin, slot, 0.0);
-        if (c->count < 2) Close(c);
+        if (c->count < 2) c->open = false;
         return turn;
     }
     const bool rejected = bad[skin][slot] != 0;
@@ -168,7 +154,7 @@ static void Badge(int number, float cx, float cy, int disc, int radius) {
     const float x = cx + 0.7071f * (float)disc, y = cy - 0.7071f * (float)disc;
     const char text[2] = {(char)('0' + number), '\0'};
     const int size = radius * 4 / 3;
-    DrawCircleV({x, y}, (float)radius, kBadge);
+    DrawCircleV({x, y}, (float)radius, kCompareBadge);
     Centred(text, (int)x, (int)y - size / 2, size, {255, 255, 255, 255});
 }
 
@@ -219,7 +205,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     const bool rejected = bad[skin][slot] != 0;
     const int cx = (int)cell.cx, cy = (int)cell.cy;
     DrawRectangleLines(cell.x, cell.y, cell.w, cell.h, {255, 255, 255, 30});
-    const Color tint = rejected ? Color{120, 255, 120, 25} : Color{255, 80, 80, 20};
+    const Color tint = rejected ? kRestoreHover : kRejectHover;
     DrawCircleV({cell.cx, cell.cy}, (float)cell.disc, hovered ? tint : Color{255, 255, 255, 7});
 
     if (draw) draw(cell.cx, cell.cy, cell.r, t);  // live designs may empty a member's slot
@@ -228,7 +214,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
         DrawLineEx({cell.cx - a, cell.cy - a}, {cell.cx + a, cell.cy + a}, 0.15f * cell.r, {255, 60, 60, 200});
     }
     if (hovered) {
-        DrawCircleLines(cx, cy, (float)cell.disc, rejected ? Color{120, 255, 120, 220} : Color{255, 90, 90, 220});
+        DrawCircleLines(cx, cy, (float)cell.disc, rejected ? kRestoreHoverRim : kRejectHoverRim);
     }
     Badge(number, cell.cx, cell.cy, cell.disc, 14);
     PaintNoteMark(skin, slot, cx, cy, cell.disc);
@@ -236,7 +222,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     const int y = cell.captionTop;
     Centred(skinMeta[skin].name, cx, y, 18, {205, 195, 225, 255});
     if (rejected) {
-        Centred(TextFormat("%s  (rejected)", varMeta[skin][slot].label), cx, y + 24, 15, {225, 140, 140, 225});
+        Centred(TextFormat("%s  (rejected)", varMeta[skin][slot].label), cx, y + 24, 15, kRejectedText);
     } else {
         Centred(varMeta[skin][slot].label, cx, y + 24, 15, {200, 190, 220, 255});
     }
@@ -252,5 +238,6 @@ void PaintCompareView(const Compare *c, const SkinDrawFn table[SKIN_COUNT][VARIA
     CompareCells(c->count, cells);
     const int under = CompareMemberAt(c, mouse);
     for (int m = 0; m < c->count; m++)
-        PaintMember(cells[m], c->skin[m], c->slot[m], m + 1, table[c->skin[m]][c->slot[m]], t, m == under);
+        PaintMember(cells[m], c->member[m].skin, c->member[m].slot, m + 1,
+                    table[c->member[m].skin][c->member[m].slot], t, m == under);
 }

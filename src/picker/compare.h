@@ -17,7 +17,7 @@ constexpr float REACH_DOWN = 2.46f;
 // The set in the order added, and whether the view shows it. All zero: empty, closed, no notice.
 struct Compare {
     int count;
-    unsigned char skin[COMPARE_MAX], slot[COMPARE_MAX];
+    SkinSlot member[COMPARE_MAX];
     bool open;
     double noticeUntil;  // window time until which the counter's line says the set is full
 };
@@ -67,8 +67,7 @@ struct CompareTurn {
 
 // Enter opens the view when two or more are in the set; while it is open Enter or Escape closes it, C over a
 // member takes it out (the view closes under two), and a click, X or Delete on a kept member asks for its reject,
-// a click or U on a rejected one for its restore. `keys`: this frame's actions (keys.h). Escape stops quitting
-// while the view is open.
+// a click or U on a rejected one for its restore. `keys`: this frame's actions (keys.h).
 CompareTurn CompareInput(Compare *c, unsigned keys, Vector2 mouse, bool click);
 
 // Member `skin`/`slot`'s numbered badge at the top right of its disc (radius `disc`, centre cx, cy); nothing for a

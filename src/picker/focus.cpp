@@ -3,70 +3,21 @@
 #include <stdlib.h>
 
 #include "picker/keys.h"
-#include "picker/picker.h"
 #include "picker/screen.h"
 
 constexpr Color kFocusRing = {250, 215, 120, 255};
-constexpr int RING_GAP = 3;    // between the item's disc and the ring
-constexpr int RING_WIDTH = 3;
 constexpr float LABEL_GAP = 40.0f;  // degrees either side of straight down left open for the label
 
 // ---------------------------------------------------------------------------------------------------------
 // The items in reading order
 // ---------------------------------------------------------------------------------------------------------
 
-int FocusItemCount(const Layout &L, bool chip) {
-    if (chip) return L.rejected;
-    int n = 0;
-    for (int s = 0; s < SKIN_COUNT; s++) n += L.count[s];
-    return n;
-}
-
-FocusItem FocusItemAt(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], bool chip, int index) {
-    FocusItem it = {-1, -1, 0, 0, 0, 0, 0};
-    if (!chip) {
-        for (int s = 0; s < SKIN_COUNT; s++) {
-            if (index >= L.count[s]) {
-                index -= L.count[s];
-                continue;
-            }
-            it.skin = s;
-            it.slot = L.list[s][index];
-            it.cx = PreviewX(index);
-            it.cy = PreviewY(L.top[s], index);
-            it.half = 48;
-            it.top = it.cy - it.half - RING_GAP - RING_WIDTH;
-            it.bottom = it.cy + 52 + 12;  // the label under the disc
-            return it;
-        }
-        return it;
-    }
-    int d = 0;
-    for (int s = 0; s < SKIN_COUNT; s++)
-        for (int v = 0; v < VARIANT_SLOTS; v++) {
-            if (!table[s][v] || !flags[s][v]) continue;
-            if (d == index) {
-                it.skin = s;
-                it.slot = v;
-                it.cx = ChipColumnX(d % 8);
-                it.cy = ChipY(L.top[SKIN_COUNT], d);
-                it.half = 32;
-                it.top = it.cy - it.half - RING_GAP - RING_WIDTH;
-                it.bottom = it.cy + 34 + 11;  // the label under the disc
-                return it;
-            }
-            d++;
-        }
-    return it;
-}
-
 // True when the item lies wholly inside the scroll band at this offset.
-static bool Whole(const FocusItem &it, int scrollY) {
+static bool Whole(const GridItem &it, int scrollY) {
     return it.top - scrollY >= BAND_TOP && it.bottom - scrollY <= SCREEN_H;
 }
 
-int FocusScrollInto(const FocusItem &item, int scrollY, int maxScroll) {
+int FocusScrollInto(const GridItem &item, int scrollY, int maxScroll) {
     if (item.top - scrollY < BAND_TOP) scrollY = item.top - BAND_TOP;
     else if (item.bottom - scrollY > SCREEN_H) scrollY = item.bottom - SCREEN_H;
     if (scrollY > maxScroll) scrollY = maxScroll;
@@ -77,9 +28,9 @@ int FocusScrollInto(const FocusItem &item, int scrollY, int maxScroll) {
 // The index of variant [skin][slot] in the previews or the chips, or -1.
 static int IndexOf(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                    const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], bool chip, int skin, int slot) {
-    const int n = FocusItemCount(L, chip);
+    const int n = GridItemCount(L, chip);
     for (int i = 0; i < n; i++) {
-        const FocusItem it = FocusItemAt(L, table, flags, chip, i);
+        const GridItem it = GridItemAt(L, table, flags, chip, i);
         if (it.skin == skin && it.slot == slot) return i;
     }
     return -1;
@@ -87,7 +38,7 @@ static int IndexOf(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_S
 
 bool FocusResolve(Focus *f, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                   const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]) {
-    const int previews = FocusItemCount(L, false), chips = FocusItemCount(L, true);
+    const int previews = GridItemCount(L, false), chips = GridItemCount(L, true);
     if (previews + chips == 0) {
         f->placed = f->shown = false;
         return false;
@@ -98,22 +49,22 @@ bool FocusResolve(Focus *f, const Layout &L, const SkinDrawFn table[SKIN_COUNT][
     if (at >= 0) f->index = at;
 
     // Gone from its row: the item that took its place, the row's last at its end, the other row when it is empty.
-    if (FocusItemCount(L, f->chip) == 0) {
+    if (GridItemCount(L, f->chip) == 0) {
         f->index = f->chip ? previews - 1 : 0;
         f->chip = !f->chip;
     }
-    const int n = FocusItemCount(L, f->chip);
+    const int n = GridItemCount(L, f->chip);
     if (f->index >= n) f->index = n - 1;
     if (f->index < 0) f->index = 0;
-    const FocusItem it = FocusItemAt(L, table, flags, f->chip, f->index);
+    const GridItem it = GridItemAt(L, table, flags, f->chip, f->index);
     f->skin = it.skin;
     f->slot = it.slot;
     return true;
 }
 
 void FocusStep(Focus *f, const Layout &L, int step) {
-    const int previews = FocusItemCount(L, false);
-    const int total = previews + FocusItemCount(L, true);
+    const int previews = GridItemCount(L, false);
+    const int total = previews + GridItemCount(L, true);
     int at = (f->chip ? previews : 0) + f->index + step;
     if (at >= total) at = total - 1;
     if (at < 0) at = 0;
@@ -165,33 +116,16 @@ void FocusInput(Focus *f, unsigned keys, bool click, Vector2 *pointer, const Com
     f->ringInView = true;
 }
 
-// The item under the pointer, if any: its row and index.
-static bool UnderPointer(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], int scrollY,
-                         Vector2 p, bool *chip, int *index) {
-    for (int row = 0; row < 2; row++) {
-        const int n = FocusItemCount(L, row == 1);
-        for (int i = 0; i < n; i++) {
-            const FocusItem it = FocusItemAt(L, table, bad, row == 1, i);
-            const float x = (float)(it.cx - it.half), y = (float)(it.cy - scrollY - it.half), w = 2.0f * it.half;
-            if (p.x >= x && p.x < x + w && p.y >= y && p.y < y + w) {
-                *chip = row == 1;
-                *index = i;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // The item wholly in view nearest to content point (x, y), the first in reading order among equals; false when
 // none lies wholly in view.
-static bool NearestInView(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], int scrollY, int x,
-                          int y, bool *chip, int *index) {
+static bool NearestInView(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                          const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], int scrollY, int x, int y, bool *chip,
+                          int *index) {
     int best = -1;
     for (int row = 0; row < 2; row++) {
-        const int n = FocusItemCount(L, row == 1);
+        const int n = GridItemCount(L, row == 1);
         for (int i = 0; i < n; i++) {
-            const FocusItem it = FocusItemAt(L, table, bad, row == 1, i);
+            const GridItem it = GridItemAt(L, table, flags, row == 1, i);
             if (!Whole(it, scrollY)) continue;
             const int d = abs(it.cx - x) + abs(it.cy - y);
             if (best >= 0 && d >= best) continue;
@@ -204,10 +138,11 @@ static bool NearestInView(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VA
 }
 
 int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-              int scrollY, Vector2 *pointer, bool *pointerInBand) {
+              const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], int scrollY, Vector2 *pointer,
+              bool *pointerInBand) {
     const bool tab = TabPressed(keys);
     if (!tab && !f->shown) return scrollY;
-    const bool known = f->placed && FocusResolve(f, L, table, bad);
+    const bool known = f->placed && FocusResolve(f, L, table, flags);
     if (!known) f->shown = false;  // it showed in the compare view only, or the grid shows nothing at all
     if (!tab && !f->shown) return scrollY;
     const int left = f->scrollY < L.maxScroll ? f->scrollY : L.maxScroll;  // where the focus left the grid
@@ -215,10 +150,10 @@ int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[S
     if (!f->shown) {
         // On the item under the pointer, else where it was, else the first wholly in view (the nearest to the
         // content's top left corner), else the first of all.
-        const int previews = FocusItemCount(L, false);
-        if (previews + FocusItemCount(L, true) == 0) return scrollY;
-        if (!(*pointerInBand && UnderPointer(L, table, scrollY, *pointer, &f->chip, &f->index)) && !known &&
-            !NearestInView(L, table, scrollY, 0, 0, &f->chip, &f->index)) {
+        const int previews = GridItemCount(L, false);
+        if (previews + GridItemCount(L, true) == 0) return scrollY;
+        if (!(*pointerInBand && GridItemUnder(L, table, flags, scrollY, *pointer, &f->chip, &f->index)) && !known &&
+            !NearestInView(L, table, flags, scrollY, 0, 0, &f->chip, &f->index)) {
             f->chip = previews == 0;
             f->index = 0;
         }
@@ -227,13 +162,13 @@ int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[S
         FocusStep(f, L, TabStep(keys));
     } else if (scrollY != left) {
         // Scrolled by the wheel, the arrows, paging or the scrollbar: the focus stays in view.
-        const FocusItem was = FocusItemAt(L, table, bad, f->chip, f->index);
-        if (!Whole(was, scrollY) && !NearestInView(L, table, scrollY, was.cx, was.cy, &f->chip, &f->index)) {
+        const GridItem was = GridItemAt(L, table, flags, f->chip, f->index);
+        if (!Whole(was, scrollY) && !NearestInView(L, table, flags, scrollY, was.cx, was.cy, &f->chip, &f->index)) {
             f->shown = false;
             return scrollY;
         }
     }
-    const FocusItem it = FocusItemAt(L, table, bad, f->chip, f->index);
+    const GridItem it = GridItemAt(L, table, flags, f->chip, f->index);
     f->skin = it.skin;
     f->slot = it.slot;
     scrollY = FocusScrollInto(it, scrollY, L.maxScroll);

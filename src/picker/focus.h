@@ -8,9 +8,8 @@
 
 #include "catalogue/catalogue.h"
 #include "picker/compare.h"
+#include "picker/grid.h"
 #include "raylib.h"
-
-struct Layout;
 
 // Where the focus is and whether its ring shows. All zero: never placed, hidden.
 struct Focus {
@@ -30,24 +29,8 @@ struct Focus {
     bool ringInView;     // the ring is on a member of the compare view, else on the grid
 };
 
-// One item in the reading order: the variant, its centre in content coordinates (y as if scrollY were 0) and the
-// rows it covers with its ring and label, which must lie inside the scroll band for it to show whole.
-struct FocusItem {
-    int skin, slot;
-    int cx, cy;
-    int top, bottom;
-    int half;  // half its hit square: 48 for a preview, 32 for a chip
-};
-
-// How many previews (chip false) or chips (chip true) the layout shows.
-int FocusItemCount(const Layout &L, bool chip);
-
-// The index-th preview or chip of the layout, reading the rejected flags `flags` for the chips as the frame does.
-FocusItem FocusItemAt(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], bool chip, int index);
-
 // The offset nearest to `scrollY` at which `item` lies wholly inside the scroll band, within 0..maxScroll.
-int FocusScrollInto(const FocusItem &item, int scrollY, int maxScroll);
+int FocusScrollInto(const GridItem &item, int scrollY, int maxScroll);
 
 // Finds the focus in this layout: the variant it was on if that is still in its row; else the item that took its
 // place (the next one, or the last at the row's end; the other row's nearest end when its own row is empty).
@@ -70,7 +53,8 @@ void FocusInput(Focus *f, unsigned keys, bool click, Vector2 *pointer, const Com
 // scrolled by other means takes the focus to the nearest item wholly in view. While the ring shows `*pointer` is
 // the focused item's centre, inside the band. Returns the offset to paint at.
 int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-              int scrollY, Vector2 *pointer, bool *pointerInBand);
+              const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], int scrollY, Vector2 *pointer,
+              bool *pointerInBand);
 
 // Undo or redo changed variant [skin][slot]: the focus goes to it.
 void FocusOn(Focus *f, int skin, int slot);

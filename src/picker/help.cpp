@@ -30,9 +30,23 @@ const char *HelpRow(int row, char *keys, int size) {
     return bindings[i].help;
 }
 
+constexpr int HELP_KEYS_W = 266;  // the keys' column, before the help texts
+constexpr int HELP_MIN_W = 700;
+
+int HelpPanelWidth() {
+    int widest = 0;
+    for (int r = 0; r < HelpRowCount(); r++) {
+        char keys[64];
+        const int w = ViewMeasureText(HelpRow(r, keys, sizeof keys), 14);
+        if (w > widest) widest = w;
+    }
+    const int w = 24 + HELP_KEYS_W + widest + 24;
+    return w < HELP_MIN_W ? HELP_MIN_W : w > SCREEN_W - 40 ? SCREEN_W - 40 : w;
+}
+
 void PaintHelp() {
     const int rows = HelpRowCount();
-    const int w = 700, h = 104 + 22 * rows;
+    const int w = HelpPanelWidth(), h = 104 + 22 * rows;
     const int x = (SCREEN_W - w) / 2, y = (SCREEN_H - h) / 2;
 
     // 1. The view dimmed, the panel and its border.
@@ -47,7 +61,7 @@ void PaintHelp() {
         const char *help = HelpRow(r, keys, sizeof keys);
         const int ry = y + 58 + 22 * r;
         ViewText(keys, x + 24, ry, 14, {240, 200, 120, 255});
-        ViewText(help, x + 290, ry, 14, {215, 210, 230, 255});
+        ViewText(help, x + 24 + HELP_KEYS_W, ry, 14, {215, 210, 230, 255});
     }
     ViewText("Any key or click closes this panel", x + 24, y + h - 30, 13, {150, 145, 170, 255});
 }

@@ -49,11 +49,22 @@ static bool ModifiersAre(unsigned char mods) {
     return ctrl == ((mods & MOD_CTRL) != 0) && shift == ((mods & MOD_SHIFT) != 0);
 }
 
-unsigned ReadPressedActions() {
-    int typed[16];
-    int n = 0;
-    for (int c = GetCharPressed(); c != 0 && n < 16; c = GetCharPressed()) typed[n++] = c;
+int TakeTypedChar() { return KeyLatchHasChars() ? KeyLatchTakeChar() : GetCharPressed(); }
 
+void ReadTyped(Typed *out, bool holdAfterNote) {
+    // N that opens the note field takes what is typed right after it in the same frame: held for the next frame.
+    for (int i = 0; i < bindingCount && holdAfterNote; i++)
+        if (bindings[i].action == Action::Note && (KeyLatchPresses(bindings[i].key) & (1u << bindings[i].mods)))
+            KeyLatchHoldAfter(bindings[i].key);
+    out->charCount = 0;
+    out->keyCount = KeyLatchCarried(out->keys, (int)(sizeof out->keys / sizeof out->keys[0]));
+    for (int c = TakeTypedChar(); c != 0; c = TakeTypedChar())
+        if (out->charCount < KEY_LATCH_CHARS) out->chars[out->charCount++] = c;
+    for (int k = GetKeyPressed(); k != 0; k = GetKeyPressed())
+        if (out->keyCount < (int)(sizeof out->keys / sizeof out->keys[0])) out->keys[out->keyCount++] = k;
+}
+
+unsigned ReadPressedActions(const int *typed, int n) {
     unsigned out = 0;
     for (int i = 0; i < bindingCount; i++) {
         const Binding &b = bindings[i];
@@ -62,9 +73,8 @@ unsigned ReadPressedActions() {
         if (b.key != 0) {
             // A key the latch saw pressed counts with the modifiers its presses carried; any other with raylib's
             // answer and the modifiers held now. Repeats are raylib's alone.
-            const unsigned noted = KeyLatchPresses(b.key);
-            const bool pressed =
-                noted != 0 ? (noted & (1u << b.mods)) != 0 : IsKeyPressed(b.key) && ModifiersAre(b.mods);
+            const bool pressed = KeyLatchSaw(b.key) ? (KeyLatchPresses(b.key) & (1u << b.mods)) != 0
+                                                    : IsKeyPressed(b.key) && ModifiersAre(b.mods);
             const bool repeated =
                 b.when == Trigger::PressRepeat && IsKeyPressedRepeat(b.key) && ModifiersAre(b.mods);
             hit = pressed || repeated;

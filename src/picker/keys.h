@@ -2,6 +2,8 @@
 // reads its keys from it and the help panel lists it, so the two cannot disagree.
 #pragma once
 
+#include "picker/key_latch.h"
+
 enum class Action : unsigned char {
     None,  // a row that only describes: a mouse gesture, or a key the frame or raylib reads itself
     Undo, Redo, Reject, Restore, Loupe, Pause, StepBack, StepForward, PageUp, PageDown, Top, Bottom, Help,
@@ -32,10 +34,28 @@ extern const int bindingCount;
 
 inline unsigned ActionBit(Action a) { return 1u << (unsigned)a; }
 
+// The next character typed this frame and not yet taken, or 0: the key latch's where it is installed (none is lost
+// however many arrive at once), else raylib's queue.
+int TakeTypedChar();
+
+// What was typed this frame, in order: the characters, and every key pressed (raylib's queue, a press too quick
+// for IsKeyPressed included).
+struct Typed {
+    int chars[KEY_LATCH_CHARS];
+    int charCount;
+    int keys[64];
+    int keyCount;
+};
+
+// Takes this frame's characters and pressed keys (first those held over from the last frame); none is left for a
+// later read. `holdAfterNote`: what the key latch saw typed after N in this frame is held for the next, where the
+// note field N opens takes it.
+void ReadTyped(Typed *out, bool holdAfterNote = false);
+
 // The actions whose key was pressed (or repeated) this frame, one bit each: a press raylib reports or one the key
-// latch noted since the last call, each action at most once. Takes this frame's typed characters and spends the
-// latch, so call it once every frame.
-unsigned ReadPressedActions();
+// latch noted since the last call, each action at most once; `typed` (`count` of them) are the frame's typed
+// characters, for the keys named by one. Spends the latch, so call it once every frame.
+unsigned ReadPressedActions(const int *typed, int count);
 
 // True while a key bound to `a` is held down.
 bool ActionHeld(Action a);

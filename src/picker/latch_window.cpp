@@ -1,5 +1,5 @@
 // Installing the latches on the program's window: the one place that talks to the window system directly. The
-// mouse-button and key callbacks are put in front of raylib's together, each calling raylib's after it.
+// mouse-button, key and character callbacks are put in front of raylib's together, each calling raylib's after it.
 #include "picker/latches.h"
 
 #include "picker/key_latch.h"
@@ -21,7 +21,9 @@ extern "C" {
 typedef struct GLFWwindow GLFWwindow;
 typedef void (*GLFWmousebuttonfun)(GLFWwindow *window, int button, int action, int mods);
 typedef void (*GLFWkeyfun)(GLFWwindow *window, int key, int scancode, int action, int mods);
+typedef void (*GLFWcharfun)(GLFWwindow *window, unsigned int codepoint);
 GLFWwindow *glfwGetCurrentContext(void);
+GLFWcharfun glfwSetCharCallback(GLFWwindow *window, GLFWcharfun callback);
 GLFWmousebuttonfun glfwSetMouseButtonCallback(GLFWwindow *window, GLFWmousebuttonfun callback);
 GLFWkeyfun glfwSetKeyCallback(GLFWwindow *window, GLFWkeyfun callback);
 }
@@ -30,6 +32,7 @@ GLFWkeyfun glfwSetKeyCallback(GLFWwindow *window, GLFWkeyfun callback);
 // raylib's own callbacks, called after the latches have seen the event.
 static GLFWmousebuttonfun raylibButtonCallback;
 static GLFWkeyfun raylibKeyCallback;
+static GLFWcharfun raylibCharCallback;
 static bool installed;
 
 static void LatchButtonCallback(GLFWwindow *window, int button, int action, int mods) {
@@ -42,6 +45,11 @@ static void LatchKeyCallback(GLFWwindow *window, int key, int scancode, int acti
     if (raylibKeyCallback) raylibKeyCallback(window, key, scancode, action, mods);
 }
 
+static void LatchCharCallback(GLFWwindow *window, unsigned int codepoint) {
+    KeyLatchChar(codepoint);
+    if (raylibCharCallback) raylibCharCallback(window, codepoint);
+}
+
 bool InstallLatches() {
     // The window system's own window, current on this thread since the window opened. (raylib's
     // GetWindowHandle() is the native window underneath, not one the window system's calls accept.)
@@ -50,6 +58,7 @@ bool InstallLatches() {
     if (installed) return true;  // already in front; installing again would call themselves
     raylibButtonCallback = glfwSetMouseButtonCallback(window, LatchButtonCallback);
     raylibKeyCallback = glfwSetKeyCallback(window, LatchKeyCallback);
+    raylibCharCallback = glfwSetCharCallback(window, LatchCharCallback);
     installed = true;
     return true;
 }

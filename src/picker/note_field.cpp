@@ -6,6 +6,7 @@
 
 #include "draw/look.h"
 #include "draw/wrap.h"
+#include "picker/keys.h"
 #include "picker/screen.h"
 #include "picker/view.h"
 
@@ -97,24 +98,21 @@ constexpr int TEXT_SIZE = 16, CAPTION_SIZE = 13;
 
 Rectangle NoteFieldBox() { return {(float)BOX_X, (float)BOX_Y, (float)BOX_W, (float)BOX_H}; }
 
-void NoteFieldStart(NoteField *f, int skin, int slot, int exitKeyAfter) {
+void NoteFieldStart(NoteField *f, int skin, int slot) {
     NoteFieldOpen(f, skin, slot, notes.text[skin][slot]);
-    f->exitKeyAfter = exitKeyAfter;
     f->spaceHeld = IsKeyDown(KEY_SPACE);
-    while (GetCharPressed() != 0) {}  // the N that opened it is not typed
-    SetExitKey(KEY_NULL);             // Escape drops the edit, and the window stays
 }
 
-NoteTurn NoteFieldInput(NoteField *f, History *h, Vector2 mouse, bool click) {
+NoteTurn NoteFieldInput(NoteField *f, History *h, const Typed &typed, Vector2 mouse, bool click) {
     NoteTurn turn = {f->open, false};
     if (!f->open) return turn;
     f->spaceHeld = f->spaceHeld && IsKeyDown(KEY_SPACE);
-    for (int c = GetCharPressed(); c != 0; c = GetCharPressed())
-        if (c != ' ' || !f->spaceHeld) NoteFieldType(f, c);
-    // Every key pressed goes to the field, a press too quick for IsKeyPressed included: none is left for the rest
-    // of the frame.
+    for (int i = 0; i < typed.charCount; i++)
+        if (typed.chars[i] != ' ' || !f->spaceHeld) NoteFieldType(f, typed.chars[i]);
+    // Every key pressed goes to the field, a press too quick for IsKeyPressed included.
     bool enter = false, escape = false;
-    for (int k = GetKeyPressed(); k != 0; k = GetKeyPressed()) {
+    for (int i = 0; i < typed.keyCount; i++) {
+        const int k = typed.keys[i];
         if (k == KEY_BACKSPACE) NoteFieldBackspace(f);
         escape = escape || k == KEY_ESCAPE;
         enter = enter || k == KEY_ENTER || k == KEY_KP_ENTER;
@@ -125,7 +123,6 @@ NoteTurn NoteFieldInput(NoteField *f, History *h, Vector2 mouse, bool click) {
     } else if (enter || (click && !CheckCollisionPointRec(mouse, NoteFieldBox()))) {
         turn.changed = NoteFieldKeep(f, &notes, h);
     }
-    if (!f->open) SetExitKey(f->exitKeyAfter);
     return turn;
 }
 

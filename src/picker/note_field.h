@@ -12,6 +12,7 @@
 
 #include "catalogue/notes.h"
 #include "picker/history.h"
+#include "picker/keys.h"
 #include "raylib.h"
 
 struct NoteField {
@@ -19,7 +20,6 @@ struct NoteField {
     int skin, slot;
     char text[NOTE_MAX + 1];  // UTF-8, as typed
     int len;                  // bytes in text
-    int exitKeyAfter;         // the exit key to give back when it closes
     bool spaceHeld;           // Space was down when it opened (the loupe's): its repeats are not typed
 };
 
@@ -51,20 +51,19 @@ bool NoteStepApply(Notes *n, const History *h, const Step &s, bool undo);
 // The field's box in picture coordinates: a click outside it keeps the note.
 Rectangle NoteFieldBox();
 
-// N over variant [skin][slot]: opens the field with the variant's note from `notes`, drops the characters
-// already pressed this frame (the N itself) and lets Escape close the field instead of the window until it
-// closes, when the exit key becomes `exitKeyAfter` (KEY_ESCAPE, or KEY_NULL while a view or panel under it
-// takes Escape).
-void NoteFieldStart(NoteField *f, int skin, int slot, int exitKeyAfter);
+// N over variant [skin][slot]: opens the field with the variant's note from `notes` and drops the characters
+// already typed this frame (the N itself). While it is open Escape drops the edit, and the window stays.
+void NoteFieldStart(NoteField *f, int skin, int slot);
 
 struct NoteTurn {
     bool tookFrame;  // the field was open this frame: no other part of the frame reads the keys or the click
     bool changed;    // a note was kept or removed: the next frame shows it
 };
 
-// The field's turn at this frame's input, before anything else reads it: the characters typed, Backspace
-// (and its repeat), Enter, Escape, and the click (`click`, at `mouse`). Keeps into `notes` and `h`.
-NoteTurn NoteFieldInput(NoteField *f, History *h, Vector2 mouse, bool click);
+// The field's turn at this frame's input, before anything else acts on it: the characters typed and the keys
+// pressed (`typed`: Backspace, Enter, Escape; Backspace's repeat), and the click (`click`, at `mouse`). Keeps into
+// `notes` and `h`.
+NoteTurn NoteFieldInput(NoteField *f, History *h, const Typed &typed, Vector2 mouse, bool click);
 
 // Paints the open field over the frame: which variant, the text with a blinking caret (its end shown when it is
 // longer than the box), and how to close it. Nothing while it is closed.

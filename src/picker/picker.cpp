@@ -16,32 +16,222 @@
 #include "picker/save_notice.h"
 #include "picker/tap_latch.h"
 #include "picker/view.h"
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
-// ---------------------------------------------------------------------------------------------------------
-// Layout
-// ---------------------------------------------------------------------------------------------------------
-
-void ComputeLayout(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                   const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], Layout *out) {
-    int y = BAND_TOP;
-    out->rejected = 0;
-    for (int s = 0; s < SKIN_COUNT; s++) {
-        int c = 0;
-        for (int v = 0; v < VARIANT_SLOTS; v++) {
-            if (!table[s][v]) continue;
-            if (flags[s][v]) out->rejected++;
-            else out->list[s][c++] = v;
-        }
-        out->count[s] = c;
-        out->height[s] = c == 0 ? 186 : 86 + 100 * ((c + 3) / 4);
-        out->top[s] = y;
-        y += out->height[s];
+int DrawingRadii(float *out, int cap) {
+    float all[3 + COMPARE_MAX * COMPARE_MAX] = {PREVIEW_R, CHIP_R, LOUPE_R};
+    int n = 3;
+    for (int members = 1; members <= COMPARE_MAX; members++) {
+        CompareCell cells[COMPARE_MAX];
+        CompareCells(members, cells);
+        for (int m = 0; m < members; m++) all[n++] = cells[m].r;
     }
-    out->top[SKIN_COUNT] = y;
-    out->rejectedHeight = out->rejected == 0 ? 160 : 90 + 70 * ((out->rejected + 7) / 8);
-    out->contentHeight = y + out->rejectedHeight;
-    out->maxScroll = out->contentHeight - VIEW_H > 0 ? out->contentHeight - VIEW_H : 0;
+    int kept = 0;
+    for (int i = 0; i < n; i++) {
+        bool seen = false;
+        for (int j = 0; j < kept && !seen; j++) seen = out[j] == all[i];
+        if (!seen && kept < cap) out[kept++] = all[i];
+    }
+    return kept;
+}
+
+void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
+    memset(st, 0, sizeof *st);
+    st->table = table;
+    st->hoverSkin = st->hoverSlot = -1;
+    st->loupeSkin = st->loupeSlot = -1;
+}
+
+namespace {
+// This frame's input, read once and handed down: the open modes take what they use, topmost first, and the grid
+// acts on what is left. Then what lies under the pointer (or the focus ring), found from the layout.
+struct Turn {
+    double now;
+    float t;               // the drawings' time
+    Vector2 pointer;       // the pointer; while the focus ring shows, the focused item's centre
+    bool click;
+    Typed typed;           // characters and pressed keys, for the note field and the help panel
+    unsigned keys;         // this frame's actions (keys.h)
+    bool pointerLive;      // items under the pointer hover and take the click (none under the title band)
+    bool noting;           // the note field had the frame
+    bool comparing;        // the compare view had the frame (it was open, or opened or closed now)
+    bool noteChanged;      // the note field kept or removed a note
+    Layout L;              // where everything goes, from the flags at the frame's start
+    bool hovered;          // an item of the grid is under the pointer
+    bool hoverChip;
+    GridItem hover;
+    SkinSlot restored;         // the chip restored in this frame, still painted in its place
+};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Decisions
+// ---------------------------------------------------------------------------------------------------------
+
+// Sets one variant's flag and rewrites the log: what a click does, and what undo and redo do.
+static void SetFlag(int s, int v, bool rejected) {
+    bad[s][v] = rejected ? 1 : 0;
+    SaveBadSkins();
+}
+
+// A reject or restore by click or key: made, and remembered so that it can be undone.
+static void Decide(PickerState *st, int s, int v, bool rejected) {
+    SetFlag(s, v, rejected);
+    HistoryRecord(&st->history, s, v, rejected);
+    st->decisions++;
+}
+
+// An undo (or redo) of `step`: the note or the flag set back (or again), and the focus taken to the variant it
+// changed.
+static void Revert(PickerState *st, const Step &step, bool undo) {
+    if (!NoteStepApply(&notes, &st->history, step, undo)) SetFlag(step.skin, step.slot, undo != (step.rejected != 0));
+    FocusOn(&st->focus, step.skin, step.slot);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The modes over the grid, topmost first: each takes the input while it is open, paints, and says what Escape
+// does. The loupe holds the variant under the pointer once Space is held over one, until Space is let go.
+// ---------------------------------------------------------------------------------------------------------
+
+static bool LoupeOpen(const PickerState &st) { return st.loupeSkin >= 0; }
+static void LoupeClose(PickerState *st) { st->loupeSkin = st->loupeSlot = -1; }
+
+void PickerOpenHelp(PickerState *st) {
+    st->helpOpen = true;
+    LoupeClose(st);
+}
+
+// The note field: while it is open it takes every character, key and the click, and nothing reacts to the pointer.
+static void NoteTurnInput(PickerState *st, Turn *in) {
+    if (!st->note.open) return;
+    const NoteTurn turn = NoteFieldInput(&st->note, &st->history, in->typed, in->pointer, in->click);
+    in->noteChanged = turn.changed;
+    in->noting = true;
+    in->keys = 0;
+    in->click = in->pointerLive = false;
+    st->dragging = false;
+}
+
+// The help panel: while it is open any key or click only closes it.
+static void HelpTurnInput(PickerState *st, Turn *in) {
+    if (!st->helpOpen || in->noting) return;
+    if (in->typed.keyCount > 0 || in->click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
+        IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE))
+        st->helpOpen = false;
+    in->click = false;
+    in->keys = 0;
+}
+
+// The window's own keys, whatever is under the pointer: undo and redo, the clock, the help panel (which closes the
+// loupe). The open loupe takes the click.
+static void WindowKeys(PickerState *st, Turn *in) {
+    Step step;
+    if ((in->keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step)) Revert(st, step, true);
+    if ((in->keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step)) Revert(st, step, false);
+    if (in->keys & ActionBit(Action::Pause)) ClockTogglePause(&st->clock, in->now);
+    if (in->keys & ActionBit(Action::StepBack)) ClockStep(&st->clock, -1.0 / 60.0);
+    if (in->keys & ActionBit(Action::StepForward)) ClockStep(&st->clock, 1.0 / 60.0);
+    if (in->keys & ActionBit(Action::Help)) {
+        PickerOpenHelp(st);
+        in->click = false;
+    }
+    if (LoupeOpen(*st)) in->click = false;
+}
+
+// The compare view: while it is open (or opens or closes now) it has the frame. Its reject or restore is made as
+// the grid's are; the grid neither scrolls nor reacts to the pointer, the click or the keys that act on an item;
+// the loupe closes.
+static void CompareTurnInput(PickerState *st, Turn *in) {
+    const CompareTurn turn = CompareInput(&st->compare, in->keys, in->pointer, in->click);
+    if (turn.skin >= 0) Decide(st, turn.skin, turn.slot, turn.reject);
+    if (!turn.tookFrame) return;
+    in->comparing = true;
+    in->click = in->pointerLive = false;
+    in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare));
+    LoupeClose(st);
+}
+
+static void PaintLoupeMode(const PickerState &st, const Turn &in) {
+    const SkinDrawFn draw = st.table[st.loupeSkin][st.loupeSlot];
+    if (draw) PaintLoupe(st.loupeSkin, st.loupeSlot, draw, in.t);  // live designs may empty its slot
+}
+static void PaintHelpMode(const PickerState &, const Turn &) { PaintHelp(); }
+static void PaintNoteMode(const PickerState &st, const Turn &in) { PaintNoteField(&st.note, in.t); }
+static void PaintCompareMode(const PickerState &st, const Turn &in) {
+    PaintCompareView(&st.compare, st.table, in.t, in.noting ? Vector2{-1, -1} : in.pointer);
+}
+
+static bool NoteIsOpen(const PickerState &st) { return st.note.open; }
+static bool HelpIsOpen(const PickerState &st) { return st.helpOpen; }
+static bool CompareIsOpen(const PickerState &st) { return st.compare.open; }
+
+namespace {
+struct ModeRow {
+    bool (*open)(const PickerState &st);
+    void (*input)(PickerState *st, Turn *in);               // its turn at the input, in this order; null: none
+    void (*view)(const PickerState &st, const Turn &in);    // painted in the grid's place while open; or null
+    void (*over)(const PickerState &st, const Turn &in);    // painted over the grid while open; or null
+    bool panel;         // painted over the paused marker too
+    bool takesEscape;   // while it is the topmost open mode Escape closes it; else Escape quits
+    bool keepsDrawing;  // frames keep coming while it is open (a caret blinks)
+};
+}  // namespace
+
+// Topmost first. The window's own keys take their turn between the panels and the compare view.
+static const ModeRow kModes[] = {
+    {NoteIsOpen, NoteTurnInput, nullptr, PaintNoteMode, true, true, true},
+    {HelpIsOpen, HelpTurnInput, nullptr, PaintHelpMode, true, true, false},
+    {CompareIsOpen, CompareTurnInput, PaintCompareMode, nullptr, false, true, false},
+    {LoupeOpen, nullptr, nullptr, PaintLoupeMode, false, false, false},
+};
+constexpr int kPanels = 2;  // the rows above the window's keys
+
+// What Escape does this frame, decided from the topmost open mode: it closes that mode, or it quits the window.
+static void DecideEscape(const PickerState &st) {
+    bool takes = false;
+    for (const ModeRow &m : kModes)
+        if (m.open(st)) {
+            takes = m.takesEscape;
+            break;
+        }
+    SetExitKey(takes ? KEY_NULL : KEY_ESCAPE);
+}
+
+static bool ModesKeepDrawing(const PickerState &st) {
+    for (const ModeRow &m : kModes)
+        if (m.keepsDrawing && m.open(st)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Input, scrolling and what is under the pointer
+// ---------------------------------------------------------------------------------------------------------
+
+// N typed while nothing takes the keys holds what follows it in the same frame for the field it opens.
+static Turn ReadInput(const PickerState &st) {
+    Turn in = {};
+    in.now = GetTime();
+    in.pointer = GetMousePosition();
+    in.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
+    ReadTyped(&in.typed, !st.note.open && !st.helpOpen);
+    in.keys = ReadPressedActions(in.typed.chars, in.typed.charCount);
+    in.pointerLive = in.pointer.y >= BAND_TOP && in.pointer.y < SCREEN_H;
+    in.restored = NO_SKIN_SLOT;
+    return in;
+}
+
+// The modes' turns topmost first, with the window's keys and the focus's after the panels'; the loupe closes once
+// Space is let go. The focus: the pointer moved or a click hides its ring; in the compare view Tab moves it.
+static void TakeInput(PickerState *st, Turn *in) {
+    if (!ActionHeld(Action::Loupe)) LoupeClose(st);
+    for (int i = 0; i < (int)(sizeof kModes / sizeof kModes[0]); i++) {
+        if (i == kPanels) {
+            WindowKeys(st, in);
+            FocusInput(&st->focus, in->keys, in->click, &in->pointer, &st->compare);
+        }
+        if (kModes[i].input) kModes[i].input(st, in);
+    }
+    in->t = (float)ClockTime(&st->clock, in->now);  // (float)GetTime() itself until the first pause
 }
 
 // Wheel (50 px a unit, truncated) and arrow keys (8 px a frame), clamped to 0..maxScroll.
@@ -70,158 +260,177 @@ static int KeyScroll(int scrollY, unsigned keys, int maxScroll) {
 
 // The scrollbar's thumb at this offset: its top and its height, which shows the share of the content in view.
 static void Thumb(const Layout &L, int scrollY, int *top, int *height) {
-    int th = (int)(804.0f / (float)(L.contentHeight + 20) * 804.0f);
+    int th = (int)((float)BAND_H / (float)(L.contentHeight + 20) * (float)BAND_H);
     if (th < 20) th = 20;
-    *top = BAND_TOP + (int)((float)scrollY / (float)L.maxScroll * (float)(804 - th));
+    *top = BAND_TOP + (int)((float)scrollY / (float)L.maxScroll * (float)(BAND_H - th));
     *height = th;
 }
 
-int DrawingRadii(float *out, int cap) {
-    float all[3 + COMPARE_MAX * COMPARE_MAX] = {PREVIEW_R, CHIP_R, LOUPE_R};
-    int n = 3;
-    for (int members = 1; members <= COMPARE_MAX; members++) {
-        CompareCell cells[COMPARE_MAX];
-        CompareCells(members, cells);
-        for (int m = 0; m < members; m++) all[n++] = cells[m].r;
+// A press on the scrollbar (its grab area runs from SCROLLBAR_GRAB_X to the window's edge) is used up there: on
+// the thumb it takes the thumb, which the content follows until the button is let go; on the track above or below
+// the thumb it pages towards the press.
+static int ScrollbarInput(PickerState *st, Turn *in) {
+    const Layout &L = in->L;
+    if (L.contentHeight <= VIEW_H || !IsMouseButtonDown(MOUSE_BUTTON_LEFT)) st->dragging = false;
+    if (L.contentHeight <= VIEW_H) return st->scrollY;
+    const int scrollY = st->scrollY < L.maxScroll ? st->scrollY : L.maxScroll;
+    int top, th;
+    Thumb(L, scrollY, &top, &th);
+    const Vector2 m = in->pointer;
+    if (in->click && m.x >= SCROLLBAR_GRAB_X && m.x < SCREEN_W && m.y >= BAND_TOP && m.y < SCREEN_H) {
+        in->click = false;
+        if (m.y < top) return scrollY - PAGE_STEP;
+        if (m.y >= top + th) return scrollY + PAGE_STEP;
+        st->dragging = true;
+        st->dragGrab = (int)m.y - top;
     }
-    int kept = 0;
-    for (int i = 0; i < n; i++) {
-        bool seen = false;
-        for (int j = 0; j < kept && !seen; j++) seen = out[j] == all[i];
-        if (!seen && kept < cap) out[kept++] = all[i];
-    }
-    return kept;
+    if (!st->dragging) return st->scrollY;
+    const float share = (m.y - (float)st->dragGrab - (float)BAND_TOP) / (float)(BAND_H - th);
+    return (int)floorf(share * (float)L.maxScroll + 0.5f);
 }
 
-void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]) {
-    memset(st, 0, sizeof *st);
-    st->table = table;
+// The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field it only
+// comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
+// item under it is found. The open loupe keeps the focus where it is: Tab acts on nothing while it shows.
+static void LayOutAndHitTest(PickerState *st, Turn *in) {
+    ComputeLayout(st->table, bad, &in->L);
+    const Layout &L = in->L;
+    if (!in->comparing && !in->noting) {
+        st->scrollY = KeyScroll(st->scrollY, in->keys, L.maxScroll);
+        st->scrollY = ScrollbarInput(st, in);
+        st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
+    } else if (!in->comparing && st->scrollY > L.maxScroll) {
+        st->scrollY = L.maxScroll;
+    }
+    if (st->dragging) in->pointerLive = false;  // a held thumb: nothing else reacts to the pointer
+    const unsigned tabs = ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious);
+    const unsigned focusKeys = LoupeOpen(*st) ? in->keys & ~tabs : in->keys;
+    if (!in->comparing)
+        st->scrollY = FocusGrid(&st->focus, focusKeys, L, st->table, bad, st->scrollY, &in->pointer, &in->pointerLive);
+    if (in->noting) in->pointerLive = false;  // the ring may show where it was; nothing reacts to it
+
+    int index = 0;
+    in->hovered = in->pointerLive && !st->compare.open &&
+                  GridItemUnder(L, st->table, bad, st->scrollY, in->pointer, &in->hoverChip, &index);
+    if (in->hovered) in->hover = GridItemAt(L, st->table, bad, in->hoverChip, index);
+}
+
+// What the click and the keys decide, before anything is painted: the tooltip's variant, the loupe's, a reject or
+// restore. A key that acts on an item acts on the loupe's while it shows, else on the one under the pointer.
+static void DecideGrid(PickerState *st, Turn *in) {
+    st->hoverText[0] = '\0';
     st->hoverSkin = st->hoverSlot = -1;
-    st->loupeSkin = st->loupeSlot = -1;
+    if (in->hovered) {
+        const GridItem &it = in->hover;
+        CopyText(st->hoverText, sizeof st->hoverText, varMeta[it.skin][it.slot].description);
+        const int tip = in->hoverChip ? CHIP_TIP_DY : PREVIEW_TIP_DY;
+        st->hoverAnchor = {(float)it.cx, (float)(it.cy - st->scrollY - tip)};
+        st->hoverSkin = it.skin;
+        st->hoverSlot = it.slot;
+    }
+    if (!st->helpOpen && ActionHeld(Action::Loupe) && !LoupeOpen(*st) && in->hovered) {
+        st->loupeSkin = st->hoverSkin;
+        st->loupeSlot = st->hoverSlot;
+    }
+    if (in->hovered && in->click) {
+        Decide(st, in->hover.skin, in->hover.slot, !in->hoverChip);
+        if (in->hoverChip) in->restored = {in->hover.skin, in->hover.slot};
+        return;
+    }
+    const SkinSlot target = LoupeOpen(*st) ? SkinSlot{st->loupeSkin, st->loupeSlot}
+                        : in->hovered  ? SkinSlot{in->hover.skin, in->hover.slot}
+                                       : NO_SKIN_SLOT;
+    if (target.skin < 0) return;
+    const bool rejected = bad[target.skin][target.slot] != 0;
+    if (!rejected && (in->keys & ActionBit(Action::Reject))) {
+        Decide(st, target.skin, target.slot, true);
+    } else if (rejected && (in->keys & ActionBit(Action::Restore))) {
+        Decide(st, target.skin, target.slot, false);
+        in->restored = target;
+    } else if (in->keys & ActionBit(Action::Restore)) {
+        st->notRejectedUntil = in->now + NOTICE_SECONDS;  // U on a kept preview: say why nothing happens
+    }
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Decisions
-// ---------------------------------------------------------------------------------------------------------
-
-// Sets one variant's flag and rewrites the log: what a click does, and what undo and redo do.
-static void SetFlag(int s, int v, bool rejected) {
-    bad[s][v] = rejected ? 1 : 0;
-    SaveBadSkins();
-}
-
-// A reject or restore by click or key: made, and remembered so that it can be undone.
-static void Decide(PickerState *st, int s, int v, bool rejected) {
-    SetFlag(s, v, rejected);
-    HistoryRecord(&st->history, s, v, rejected);
-    st->decisions++;
-}
-
-// An undo (or redo) of `step`: the note or the flag set back (or again), and the focus taken to the variant it
-// changed.
-static void Revert(PickerState *st, const Step &step, bool undo) {
-    if (!NoteStepApply(&notes, &st->history, step, undo)) SetFlag(step.skin, step.slot, undo != (step.rejected != 0));
-    FocusOn(&st->focus, step.skin, step.slot);
+// After the picture: C, S and N on the loupe's variant, else the one under the pointer (for S and N in the compare
+// view, its members and the member under the pointer). What they change shows from the next frame.
+static void AfterPicture(PickerState *st, const Turn &in) {
+    const SkinSlot target = LoupeOpen(*st) ? SkinSlot{st->loupeSkin, st->loupeSlot} : SkinSlot{st->hoverSkin, st->hoverSlot};
+    if ((in.keys & ActionBit(Action::Compare)) && target.skin >= 0)
+        CompareToggle(&st->compare, target.skin, target.slot, in.now);
+    ClipAskInput(&st->clip, in.keys, &st->compare, target);
+    if (!(in.keys & ActionBit(Action::Note)) || st->helpOpen) return;  // the panel opened in this frame has the next
+    if (LoupeOpen(*st) || !st->compare.open) {
+        if (target.skin >= 0) NoteFieldStart(&st->note, target.skin, target.slot);
+        return;
+    }
+    const int m = CompareMemberAt(&st->compare, in.pointer);
+    if (m >= 0) NoteFieldStart(&st->note, st->compare.member[m].skin, st->compare.member[m].slot);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Painting
 // ---------------------------------------------------------------------------------------------------------
 
-namespace {
-struct Frame {
-    PickerState *st;
-    float t;
-    Vector2 mouse;
-    bool click;
-    bool rejectKey;      // X or Delete: the preview under the pointer is rejected as by a click
-    bool restoreKey;     // U: the chip under the pointer is restored as by a click
-    bool compareKey;     // C: the variant under the pointer joins the compare set or leaves it
-    bool noteKey;        // N: the note field opens on the variant under the pointer
-    bool noteChanged;    // the note field kept or removed a note
-    bool pointerInBand;  // items under the title band neither hover nor take clicks
-};
-}  // namespace
-
-static bool Hovered(const Frame &fr, int cx, int cy, int half) {
-    if (!fr.pointerInBand) return false;
-    return CheckCollisionPointRec(fr.mouse, {(float)(cx - half), (float)(cy - half), (float)(2 * half),
-                                             (float)(2 * half)});
-}
-
-static void SetHover(PickerState *st, int s, int v, float ax, float ay) {
-    CopyText(st->hoverText, sizeof st->hoverText, varMeta[s][v].description);
-    st->hoverAnchor = {ax, ay};
-    st->hoverSkin = s;
-    st->hoverSlot = v;
-}
-
-// One skin section: header, separator, the previews of the kept variants.
-static void PaintSkinSection(const Frame &fr, const Layout &L, int s) {
-    const int sy = L.top[s] - fr.st->scrollY;
+// One skin section: header, separator, the previews of the layout.
+static void PaintSkinSection(const PickerState *st, const Turn &in, int s) {
+    const Layout &L = in.L;
+    const int sy = L.top[s] - st->scrollY;
     const int h = L.height[s];
     if (sy + h < BAND_TOP || sy > SCREEN_H) return;
 
-    ViewText(TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle), 40, sy + 14, 16, {205, 195, 225, 225});
+    ViewText(TextFormat("%s  (%s)", skinMeta[s].name, skinMeta[s].subtitle), 40, sy + 14, 16, kHeaderText);
     DrawLine(0, sy + h - 4, SCREEN_W, sy + h - 4, kSeparator);
 
     for (int k = 0; k < L.count[s]; k++) {
         const int v = L.list[s][k];
         const int cx = PreviewX(k);
         const int cy = PreviewY(sy, k);
-        const bool hovered = Hovered(fr, cx, cy, 48);
-        const Color disc = hovered ? Color{255, 80, 80, 20} : Color{255, 255, 255, 7};
-        DrawCircleV({(float)cx, (float)cy}, 48, disc);
-        fr.st->table[s][v]((float)cx, (float)cy, PREVIEW_R, fr.t);
-        const int w = ViewMeasureText(varMeta[s][v].label, 12);
-        ViewText(varMeta[s][v].label, cx - w / 2, cy + 52, 12, {160, 155, 180, 200});
-        PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 48);
-        PaintNoteMark(s, v, cx, cy, 48);
-        if (hovered) {
-            DrawCircleLines(cx, cy, 48, {255, 90, 90, 220});
-            SetHover(fr.st, s, v, (float)cx, (float)(cy - 57));
-            if (fr.click || fr.rejectKey) Decide(fr.st, s, v, true);
-        }
+        const bool hovered = in.hovered && !in.hoverChip && in.hover.skin == s && in.hover.slot == v;
+        DrawCircleV({(float)cx, (float)cy}, PREVIEW_HALF, hovered ? kRejectHover : kPreviewDisc);
+        st->table[s][v]((float)cx, (float)cy, PREVIEW_R, in.t);
+        const int w = ViewMeasureText(varMeta[s][v].label, PREVIEW_LABEL_SIZE);
+        ViewText(varMeta[s][v].label, cx - w / 2, cy + PREVIEW_LABEL_DY, PREVIEW_LABEL_SIZE, kLabelText);
+        PaintCompareBadge(&st->compare, s, v, cx, cy, PREVIEW_HALF);
+        PaintNoteMark(s, v, cx, cy, PREVIEW_HALF);
+        if (hovered) DrawCircleLines(cx, cy, PREVIEW_HALF, kRejectHoverRim);
     }
 }
 
-// The rejected section: header, separator, and a crossed-out chip per rejected variant.
-static void PaintRejectedSection(const Frame &fr, const Layout &L) {
-    const int ry = L.top[SKIN_COUNT] - fr.st->scrollY;
+// The rejected section: header, separator, and a crossed-out chip per rejected variant. The chips follow the flags
+// as they stand (a rejection made in this frame already shows), and a chip restored in this frame is still painted
+// in its place.
+static void PaintRejectedSection(const PickerState *st, const Turn &in) {
+    const Layout &L = in.L;
+    const int ry = L.top[SKIN_COUNT] - st->scrollY;
     const int h = L.rejectedHeight;
     if (ry + h < BAND_TOP || ry > SCREEN_H) return;
 
-    ViewText("REJECTED  (click to restore)", 40, ry + 14, 16, {225, 140, 140, 225});
+    ViewText("REJECTED  (click to restore)", 40, ry + 14, 16, kRejectedText);
     DrawLine(0, ry + h - 2, SCREEN_W, ry + h - 2, kSeparator);
     if (L.rejected == 0) {
-        ViewText("(none yet)", 40, ry + 46, 14, {110, 105, 130, 200});
+        ViewText("(none yet)", 40, ry + 46, 14, kEmptyText);
         return;
     }
 
-    int d = 0;  // chip index; flags are read as they stand, so a rejection made above already shows here
+    int d = 0;  // chip index
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) {
-            if (!fr.st->table[s][v] || !bad[s][v]) continue;
+            if (!st->table[s][v] || !(bad[s][v] || SameSkinSlot(in.restored, {s, v}))) continue;
             const int cx = ChipColumnX(d % 8);
             const int cy = ChipY(ry, d);
-            const bool hovered = Hovered(fr, cx, cy, 32);
-            const Color disc = hovered ? Color{120, 255, 120, 25} : Color{255, 255, 255, 6};
-            DrawCircleV({(float)cx, (float)cy}, 32, disc);
-            fr.st->table[s][v]((float)cx, (float)cy, CHIP_R, fr.t);
-            DrawLineEx({(float)(cx - 22), (float)(cy - 22)}, {(float)(cx + 22), (float)(cy + 22)}, 3,
-                       {255, 60, 60, 200});
+            const bool hovered = in.hovered && in.hoverChip && in.hover.skin == s && in.hover.slot == v;
+            DrawCircleV({(float)cx, (float)cy}, CHIP_HALF, hovered ? kRestoreHover : kChipDisc);
+            st->table[s][v]((float)cx, (float)cy, CHIP_R, in.t);
+            DrawLineEx({(float)(cx - 22), (float)(cy - 22)}, {(float)(cx + 22), (float)(cy + 22)}, 3, kStrike);
             char label[48];  // the family's first ten bytes, to whole characters, and the label
             const int family = (int)Utf8Fit(skinMeta[s].name, strlen(skinMeta[s].name), 10);
             snprintf(label, sizeof label, "%.*s %s", family, skinMeta[s].name, varMeta[s][v].label);
-            const int w = ViewMeasureText(label, 11);
-            ViewText(label, cx - w / 2, cy + 34, 11, {170, 165, 190, 200});
-            PaintCompareBadge(&fr.st->compare, s, v, cx, cy, 32);
-            PaintNoteMark(s, v, cx, cy, 32);
-            if (hovered) {
-                DrawCircleLines(cx, cy, 32, {120, 255, 120, 220});
-                SetHover(fr.st, s, v, (float)cx, (float)(cy - 38));
-                if (fr.click || fr.restoreKey) Decide(fr.st, s, v, false);
-            }
+            const int w = ViewMeasureText(label, CHIP_LABEL_SIZE);
+            ViewText(label, cx - w / 2, cy + CHIP_LABEL_DY, CHIP_LABEL_SIZE, kChipLabelText);
+            PaintCompareBadge(&st->compare, s, v, cx, cy, CHIP_HALF);
+            PaintNoteMark(s, v, cx, cy, CHIP_HALF);
+            if (hovered) DrawCircleLines(cx, cy, CHIP_HALF, kRestoreHoverRim);
             d++;
         }
 }
@@ -229,7 +438,7 @@ static void PaintRejectedSection(const Frame &fr, const Layout &L) {
 // Track, and a thumb whose length shows the share of the content in view.
 static void PaintScrollbar(const Layout &L, int scrollY) {
     if (L.contentHeight <= VIEW_H) return;
-    DrawRectangle(1490, BAND_TOP, 4, 804, {255, 255, 255, 25});
+    DrawRectangle(1490, BAND_TOP, 4, BAND_H, {255, 255, 255, 25});
     int top, th;
     Thumb(L, scrollY, &top, &th);
     DrawRectangle(1490, top, 4, th, {255, 255, 255, 110});
@@ -257,6 +466,15 @@ static void PaintTooltip(const PickerState *st) {
     if (noted) ViewText(note, x + 8, y - 19, 13, kNoteText);
 }
 
+const char kNotRejectedText[] = "U restores a crossed-out chip; this one is not rejected (X rejects it)";
+
+// Why U did nothing, for a while after it, at the right of the counter's line clear of the paused marker.
+static void PaintNotRejectedNotice(const PickerState *st, double now) {
+    if (now >= st->notRejectedUntil) return;
+    const int w = ViewMeasureText(kNotRejectedText, 13);
+    ViewText(kNotRejectedText, 1390 - w, 30, 13, {250, 215, 120, 255});
+}
+
 // "paused", small, at the right end of the counter's line.
 static void PaintPausedMarker() {
     const int w = ViewMeasureText("paused", 15);
@@ -265,18 +483,18 @@ static void PaintPausedMarker() {
 }
 
 // The grid in the scroll band: the sections and the rejected chips, the scrollbar, the tooltip.
-static void PaintGrid(const Frame &fr, const Layout &L) {
-    ViewScissor(0, BAND_TOP, SCREEN_W, 804);
-    for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(fr, L, s);
-    PaintRejectedSection(fr, L);
+static void PaintGrid(const PickerState *st, const Turn &in) {
+    ViewScissor(0, BAND_TOP, SCREEN_W, BAND_H);
+    for (int s = 0; s < SKIN_COUNT; s++) PaintSkinSection(st, in, s);
+    PaintRejectedSection(st, in);
     ViewScissorEnd();
 
-    PaintScrollbar(L, fr.st->scrollY);
-    PaintTooltip(fr.st);
+    PaintScrollbar(in.L, st->scrollY);
+    PaintTooltip(st);
 }
 
 // Live designs' notes on the title line: a small marker at its end while families build, and a banner with the last
-// failure over the rest of the line (in the title's place: the frame leaves the title out) until the next good build. Nothing at all when the texts
+// failure over the rest of the line (in the title's place) until the next good build. Nothing at all when the texts
 // are null or empty.
 static void PaintBandNotes(const PickerState *st) {
     int right = 1480;  // where the banner's strip ends
@@ -295,196 +513,58 @@ static void PaintBandNotes(const PickerState *st) {
     }
 }
 
-// Over the frame: the loupe, which takes the variant under the pointer once Space is held over one and keeps it
-// until Space is let go; the paused marker; the help panel; the note field.
-static void PaintOverlays(PickerState *st, float t) {
-    if (!st->helpOpen && ActionHeld(Action::Loupe) && st->loupeSkin < 0 && st->hoverSkin >= 0) {
-        st->loupeSkin = st->hoverSkin;
-        st->loupeSlot = st->hoverSlot;
-    }
-    const SkinDrawFn inLoupe = st->loupeSkin >= 0 ? st->table[st->loupeSkin][st->loupeSlot] : nullptr;
-    if (inLoupe) PaintLoupe(st->loupeSkin, st->loupeSlot, inLoupe, t);  // live designs may empty its slot
-    if (st->clock.paused) PaintPausedMarker();
-    if (st->helpOpen) PaintHelp();
-    PaintNoteField(&st->note, t);
+// The title band: the title (or a live build's banner in its place), the counter and what follows it on its line,
+// the live designs' notes, and the notice of a log that cannot be written.
+static void PaintTitleBand(const PickerState *st, const Turn &in) {
+    if (!st->bandBanner || !st->bandBanner[0])
+        ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
+                 "below to restore it",
+                 40, 10, 15, kTitleText);
+    const char *counter = TextFormat("%d / %d rejected", in.L.rejected, totalVariants);
+    ViewText(counter, 40, 30, 13, kCounterText);
+    PaintCompareCount(&st->compare, counter, in.now);
+    PaintClipStatus(&st->clip, &st->compare, counter, in.now);
+    PaintNotRejectedNotice(st, in.now);
+    PaintBandNotes(st);
+    PaintSaveNotice();  // only while the log cannot be written
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Keys and the scrollbar
-// ---------------------------------------------------------------------------------------------------------
-
-// This frame's keys. With the help panel open any key or click only closes it (the keys are read all the same, so
-// none acts later). Otherwise undo and redo are applied at once, the clock is paused or stepped, the panel opens,
-// and the actions are returned for the rest of the frame. While the loupe is open the click is dropped.
-static unsigned TakeKeys(PickerState *st, bool *click, double now) {
-    if (!ActionHeld(Action::Loupe)) st->loupeSkin = st->loupeSlot = -1;
-    const unsigned keys = ReadPressedActions();
-    if (st->helpOpen) {
-        if (GetKeyPressed() != 0 || *click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
-            IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE)) {
-            st->helpOpen = false;
-            SetExitKey(st->compare.open ? KEY_NULL : KEY_ESCAPE);  // Escape quits again, or closes the view under it
-        }
-        *click = false;
-        return 0;
-    }
-
-    Step step;
-    if ((keys & ActionBit(Action::Undo)) && HistoryUndo(&st->history, &step)) Revert(st, step, true);
-    if ((keys & ActionBit(Action::Redo)) && HistoryRedo(&st->history, &step)) Revert(st, step, false);
-    if (keys & ActionBit(Action::Pause)) ClockTogglePause(&st->clock, now);
-    if (keys & ActionBit(Action::StepBack)) ClockStep(&st->clock, -1.0 / 60.0);
-    if (keys & ActionBit(Action::StepForward)) ClockStep(&st->clock, 1.0 / 60.0);
-    if (keys & ActionBit(Action::Help)) {
-        st->helpOpen = true;
-        st->loupeSkin = st->loupeSlot = -1;
-        SetExitKey(KEY_NULL);  // Escape closes the panel, not the window
-        *click = false;
-    }
-    if (st->loupeSkin >= 0) *click = false;
-    return keys;
-}
-
-// A press on the scrollbar (its grab area runs from SCROLLBAR_GRAB_X to the window's edge) is used up there: on
-// the thumb it takes the thumb, which the content follows until the button is let go; on the track above or below
-// the thumb it pages towards the press.
-static int ScrollbarInput(PickerState *st, Frame *fr, const Layout &L) {
-    if (L.contentHeight <= VIEW_H || !IsMouseButtonDown(MOUSE_BUTTON_LEFT)) st->dragging = false;
-    if (L.contentHeight <= VIEW_H) return st->scrollY;
-    const int scrollY = st->scrollY < L.maxScroll ? st->scrollY : L.maxScroll;
-    int top, th;
-    Thumb(L, scrollY, &top, &th);
-    const Vector2 m = fr->mouse;
-    if (fr->click && m.x >= SCROLLBAR_GRAB_X && m.x < SCREEN_W && m.y >= BAND_TOP && m.y < SCREEN_H) {
-        fr->click = false;
-        if (m.y < top) return scrollY - PAGE_STEP;
-        if (m.y >= top + th) return scrollY + PAGE_STEP;
-        st->dragging = true;
-        st->dragGrab = (int)m.y - top;
-    }
-    if (!st->dragging) return st->scrollY;
-    const float share = (m.y - (float)st->dragGrab - (float)BAND_TOP) / (float)(804 - th);
-    return (int)floorf(share * (float)L.maxScroll + 0.5f);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The compare set and view
-// ---------------------------------------------------------------------------------------------------------
-
-// The compare view's turn at this frame's input, before the grid's. While it is open (or opens or closes now) it
-// has the frame: its reject or restore is made as the grid's are, and the grid neither scrolls nor reacts to the
-// pointer, the click or the keys; the loupe closes.
-static bool CompareFirst(PickerState *st, Frame *fr, unsigned keys) {
-    const CompareTurn turn = CompareInput(&st->compare, keys, fr->mouse, fr->click);
-    if (st->helpOpen) SetExitKey(KEY_NULL);  // the panel opened as the view closed: Escape closes the panel first
-    if (turn.skin >= 0) Decide(st, turn.skin, turn.slot, turn.reject);
-    if (!turn.tookFrame) return false;
-    fr->click = fr->rejectKey = fr->restoreKey = fr->compareKey = fr->pointerInBand = false;
-    st->loupeSkin = st->loupeSlot = -1;
-    return true;
-}
-
-// C in the grid, once the frame knows what is under the pointer: the variant in the loupe, or else the one under the
-// pointer, joins the compare set or leaves it.
-static void CompareAfter(PickerState *st, const Frame &fr, double now) {
-    if (!fr.compareKey) return;
-    if (st->loupeSkin >= 0) CompareToggle(&st->compare, st->loupeSkin, st->loupeSlot, now);
-    else if (st->hoverSkin >= 0) CompareToggle(&st->compare, st->hoverSkin, st->hoverSlot, now);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The note field
-// ---------------------------------------------------------------------------------------------------------
-
-// The note field's turn, before anything else reads the input. While it is open (or closes now) it has the frame's
-// keys and click: nothing else decides, scrolls, opens or reacts to the pointer, and the presses the key latch
-// noted are spent here, so none of them acts once it closes. The loupe stays for as long as Space is held.
-static bool NoteFirst(PickerState *st, Frame *fr) {
-    const NoteTurn turn = NoteFieldInput(&st->note, &st->history, fr->mouse, fr->click);
-    fr->noteChanged = turn.changed;
-    if (!turn.tookFrame) return false;
-    ReadPressedActions();
-    if (!ActionHeld(Action::Loupe)) st->loupeSkin = st->loupeSlot = -1;
-    fr->click = false;
-    st->dragging = false;
-    return true;
-}
-
-// N, once the frame knows what is under the pointer: the field opens on the variant in the loupe, else the compare
-// view's member under the pointer, else the preview or chip under it. Escape then drops the edit; once the field
-// closes it quits again, or closes the compare view.
-static void NoteAfter(PickerState *st, const Frame &fr) {
-    if (!fr.noteKey || st->helpOpen) return;  // the panel opened in this frame has the next
-    const int exitAfter = st->compare.open ? KEY_NULL : KEY_ESCAPE;
-    if (st->loupeSkin >= 0) {
-        NoteFieldStart(&st->note, st->loupeSkin, st->loupeSlot, exitAfter);
-    } else if (st->compare.open) {
-        const int m = CompareMemberAt(&st->compare, fr.mouse);
-        if (m >= 0) NoteFieldStart(&st->note, st->compare.skin[m], st->compare.slot[m], exitAfter);
-    } else if (st->hoverSkin >= 0) {
-        NoteFieldStart(&st->note, st->hoverSkin, st->hoverSlot, exitAfter);
-    }
-}
-
-void PickerFrame(PickerState *st) {
-    Frame fr;
-    fr.st = st;
-    const double now = GetTime();
-    fr.mouse = GetMousePosition();
-    fr.click = TapLatchClick(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));  // also a press raylib missed
-    const bool noting = NoteFirst(st, &fr);  // while the note field is open, every key types into it
-    const unsigned keys = noting ? 0 : TakeKeys(st, &fr.click, now);
-    fr.t = (float)ClockTime(&st->clock, now);  // (float)GetTime() itself until the first pause
-    fr.rejectKey = (keys & ActionBit(Action::Reject)) != 0;
-    fr.restoreKey = (keys & ActionBit(Action::Restore)) != 0;
-    fr.compareKey = (keys & ActionBit(Action::Compare)) != 0;
-    fr.noteKey = (keys & ActionBit(Action::Note)) != 0;
-    fr.pointerInBand = !noting && fr.mouse.y >= BAND_TOP && fr.mouse.y < SCREEN_H;
-    st->hoverText[0] = '\0';
-    st->hoverSkin = st->hoverSlot = -1;
-    FocusInput(&st->focus, keys, fr.click, &fr.mouse, &st->compare);  // the ring shows: keys act where it is
-    const bool comparing = CompareFirst(st, &fr, keys);
-    const unsigned decisionsBefore = st->decisions;
-
-    Layout L;
-    ComputeLayout(st->table, bad, &L);
-    if (!comparing && !noting) {  // the grid scrolls only while it has the frame
-        st->scrollY = KeyScroll(st->scrollY, keys, L.maxScroll);
-        st->scrollY = ScrollbarInput(st, &fr, L);
-        st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
-    } else if (!comparing && st->scrollY > L.maxScroll) {  // under the note field: back inside a range that shrank
-        st->scrollY = L.maxScroll;
-    }
-    if (st->dragging) fr.pointerInBand = false;  // a held thumb: nothing else reacts to the pointer
-    if (!comparing) st->scrollY = FocusGrid(&st->focus, keys, L, st->table, st->scrollY, &fr.mouse, &fr.pointerInBand);
-    if (noting) fr.pointerInBand = false;  // the ring may show where it was; nothing reacts to it
-
+// The picture: the title band; the grid, or the open mode that shows in its place; the focus ring; the open modes
+// over it, bottom up, with the paused marker under the panels.
+static void Paint(const PickerState *st, const Turn &in) {
+    constexpr int n = (int)(sizeof kModes / sizeof kModes[0]);
     BeginDrawing();
     ClearBackground(kBackground);
     BeginView();
-    if (!st->bandBanner || !st->bandBanner[0])  // a banner takes the title's place
-        ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
-                 "below to restore it",
-                 40, 10, 15, {230, 225, 240, 255});
-    const char *counter = TextFormat("%d / %d rejected", L.rejected, totalVariants);
-    ViewText(counter, 40, 30, 13, {170, 120, 120, 220});
-    PaintCompareCount(&st->compare, counter, now);
-    PaintClipStatus(&st->clip, &st->compare, counter, now);
-    PaintBandNotes(st);
-    PaintSaveNotice();  // only while the log cannot be written
-
-    if (st->compare.open) PaintCompareView(&st->compare, st->table, fr.t, noting ? Vector2{-1, -1} : fr.mouse);
-    else PaintGrid(fr, L);
+    PaintTitleBand(st, in);
+    const ModeRow *view = nullptr;
+    for (const ModeRow &m : kModes)
+        if (!view && m.view && m.open(*st)) view = &m;
+    if (view) view->view(*st, in);
+    else PaintGrid(st, in);
     PaintFocusRing(&st->focus, &st->compare);
-    PaintOverlays(st, fr.t);
+    for (int i = n - 1; i >= 0; i--)
+        if (!kModes[i].panel && kModes[i].over && kModes[i].open(*st)) kModes[i].over(*st, in);
+    if (st->clock.paused) PaintPausedMarker();
+    for (int i = n - 1; i >= 0; i--)
+        if (kModes[i].panel && kModes[i].over && kModes[i].open(*st)) kModes[i].over(*st, in);
     EndView();
-    CompareAfter(st, fr, now);
-    ClipAskInput(&st->clip, keys, &st->compare, st->hoverSkin, st->hoverSlot);
-    NoteAfter(st, fr);
-    // A decision, a C or an N made while painting shows in the next frame, and so does the end of the set's notice;
-    // the open note field's caret blinks, and a clip being made keeps the frames coming.
-    const bool changed = st->decisions != decisionsBefore || fr.compareKey || now < st->compare.noticeUntil ||
-                         fr.noteChanged || st->note.open || ClipAskBusy(&st->clip, now);
+}
+
+void PickerFrame(PickerState *st) {
+    Turn in = ReadInput(*st);       // the pointer, the click, the characters and keys: read once
+    TakeInput(st, &in);             // the open modes, topmost first, and the window's own keys
+    const unsigned decisionsBefore = st->decisions;
+    LayOutAndHitTest(st, &in);      // the layout, the scroll, the focus ring, the item under the pointer
+    DecideGrid(st, &in);            // the tooltip's variant, the loupe's, a reject or restore
+    Paint(st, in);
+    AfterPicture(st, in);           // C, S and N: they show from the next frame
+    DecideEscape(*st);              // Escape closes the topmost open mode, or quits
+    // A decision or a C in the grid shows in the next frame, and so does the end of a notice; an open mode
+    // may keep the frames coming, and so does a clip being made.
+    const bool changed = st->decisions != decisionsBefore || (in.keys & ActionBit(Action::Compare)) ||
+                         in.now < st->compare.noticeUntil || in.now < st->notRejectedUntil || in.noteChanged || ModesKeepDrawing(*st) ||
+                         ClipAskBusy(&st->clip, in.now);
     IdleBeforePresent(st->clock.paused, st->dragging, changed);
     EndDrawing();
 }

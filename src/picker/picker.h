@@ -1,4 +1,5 @@
-// The picker screen: layout, scrolling, painting and the clicks that reject and restore variants.
+// The picker screen: one frame reads the input, lets the open modes take it, lays out and finds what is under the
+// pointer, decides, paints and presents.
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -6,45 +7,18 @@
 #include "picker/clip_ask.h"
 #include "picker/compare.h"
 #include "picker/focus.h"
+#include "picker/grid.h"
 #include "picker/history.h"
 #include "picker/note_field.h"
 #include "picker/screen.h"
 #include "raylib.h"
 
-constexpr int VIEW_H = 840;         // content taller than this scrolls
-constexpr int CHIP_SPACING = 145;   // the chip row holds eight, 367 to 1382, labels clear of the scrollbar
-constexpr int PAGE_STEP = 804 - 100;  // Page Up/Down and the scrollbar track: the scroll band less one row
-constexpr int SCROLLBAR_GRAB_X = 1482;  // the scrollbar takes presses from here to the window's edge
-constexpr float PREVIEW_R = 30.0f;      // a preview's radius in the grid
-constexpr float CHIP_R = 20.0f;         // a rejected chip's
-
-// Where everything goes this frame, from the flags as they stand.
-struct Layout {
-    int count[SKIN_COUNT];                   // previews shown per skin
-    int list[SKIN_COUNT][VARIANT_SLOTS];     // their slots, ascending
-    int height[SKIN_COUNT];
-    int top[SKIN_COUNT + 1];                 // content y of each section; top[SKIN_COUNT] is the rejected one
-    int rejected;                            // rejected variants that have a drawing
-    int rejectedHeight;
-    int contentHeight;
-    int maxScroll;
-};
-
-void ComputeLayout(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
-                   const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], Layout *out);
+constexpr double NOTICE_SECONDS = 2.0;  // how long a notice stays in the counter's line
+extern const char kNotRejectedText[];  // the notice of U on a variant that is not rejected
 
 // Every radius the window draws a variant at, each once: the preview's, the chip's, the loupe's, and the compare
 // view's for one to four members. Returns how many went into `out` (at most cap).
 int DrawingRadii(float *out, int cap);
-
-// Screen x of chip column 0-7.
-inline int ChipColumnX(int column) { return 367 + CHIP_SPACING * column; }
-
-// The centre of the k-th preview of a family's section whose top is at `top`, four to a row, and of the d-th chip
-// of the REJECTED section whose top is at `top`, eight to a row.
-inline int PreviewX(int k) { return 367 + 315 * (k % 4); }
-inline int PreviewY(int top, int k) { return top + 66 + 100 * (k / 4); }
-inline int ChipY(int top, int d) { return top + 60 + 70 * (d / 8); }
 
 // What the frame loop keeps from one frame to the next.
 struct PickerState {
@@ -66,10 +40,14 @@ struct PickerState {
     const char *bandMarker;                    // live designs: which families are building; null otherwise
     const char *bandBanner;                    // live designs: the last build's or check's failure; null otherwise
     ClipAsk clip;                              // a clip asked for with S, and how its saving goes
+    double notRejectedUntil;                   // window time until which the counter's line says why U did nothing
 };
 
 // Scroll offset 0, no tooltip, nothing to undo, the clock running, the compare set empty, showing `table`.
 void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]);
 
-// One frame: read the input, lay out, scroll, paint, act on a click.
+// The help panel opens, as F1 opens it; the loupe closes.
+void PickerOpenHelp(PickerState *st);
+
+// One frame: read the input, the modes' turns, lay out and hit-test, decide, paint, present.
 void PickerFrame(PickerState *st);

@@ -1,4 +1,5 @@
-// The working directory on POSIX systems and in a browser page, whose file system answers the same calls.
+// The working directory and what stands at a path, on POSIX systems and in a browser page, whose file system
+// answers the same calls.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,4 +17,11 @@ bool PlatformChangeDirectory(const char *dir) { return chdir(dir) == 0; }
 bool PlatformMakeDirectory(const char *path) {
     struct stat st;
     return mkdir(path, 0777) == 0 || (stat(path, &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+PathKind PlatformPathKind(const char *path) {
+    struct stat st;
+    if (stat(path, &st) != 0) return PATH_NONE;
+    if (S_ISREG(st.st_mode)) return PATH_REGULAR;
+    return S_ISDIR(st.st_mode) ? PATH_DIRECTORY : PATH_OTHER;
 }

@@ -1,7 +1,7 @@
 // Live designs on POSIX systems: stat and readdir for the watcher, dlopen for modules, signal handlers and
 // sigsetjmp for guarded calls into them, fork and exec for the build and the check.
 #include "platform/platform_live.h"
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 #include <dirent.h>
 #include <dlfcn.h>

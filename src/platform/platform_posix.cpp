@@ -107,13 +107,6 @@ FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
     return f;
 }
 
-PathKind PlatformPathKind(const char *path) {
-    struct stat st;
-    if (stat(path, &st) != 0) return PATH_NONE;
-    if (S_ISREG(st.st_mode)) return PATH_REGULAR;
-    return S_ISDIR(st.st_mode) ? PATH_DIRECTORY : PATH_OTHER;
-}
-
 void PlatformKeepStandardStreams() {
     for (int fd = 0; fd <= 2; fd++) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;

@@ -43,13 +43,6 @@ bool PlatformReplaceFile(const char *from, const char *to) {
 // Reading a file, and what sits at a path: the page's file system holds files and directories only
 // ---------------------------------------------------------------------------------------------------------
 
-PathKind PlatformPathKind(const char *path) {
-    struct stat st;
-    if (stat(path, &st) != 0) return PATH_NONE;
-    if (S_ISREG(st.st_mode)) return PATH_REGULAR;
-    return S_ISDIR(st.st_mode) ? PATH_DIRECTORY : PATH_OTHER;
-}
-
 FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
     const PathKind kind = PlatformPathKind(path);
     *result = kind == PATH_NONE ? OPEN_MISSING : kind == PATH_REGULAR ? OPEN_DONE : OPEN_NOT_REGULAR;

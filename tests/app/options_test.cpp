@@ -25,47 +25,47 @@ std::string Describe(const std::vector<const char *> &args) {
 TEST(Options, AcceptedCommandLines) {
     struct Case {
         std::vector<const char *> args;
-        Action action;
+        Task task;
         const char *dir, *sheet;
         SheetSet which;
         float time;
         int radius;
     } cases[] = {
-        {{}, Action::Window, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
-        {{"-h"}, Action::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
-        {{"--help"}, Action::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
-        {{"--version"}, Action::Version, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{}, Task::Window, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"-h"}, Task::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--help"}, Task::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--version"}, Task::Version, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
         // help and version act where they stand: what follows them is not read
-        {{"--help", "--bogus"}, Action::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
-        {{"--sheet", "a.png", "--version", "x"}, Action::Version, nullptr, "a.png", SheetSet::Kept, 0.0f, 30},
+        {{"--help", "--bogus"}, Task::Help, nullptr, nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--sheet", "a.png", "--version", "x"}, Task::Version, nullptr, "a.png", SheetSet::Kept, 0.0f, 30},
         // the four spellings of a directory
-        {{"-C", "d"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
-        {{"-Cd"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
-        {{"--dir", "d"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
-        {{"--dir=d"}, Action::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"-C", "d"}, Task::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"-Cd"}, Task::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--dir", "d"}, Task::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
+        {{"--dir=d"}, Task::Window, "d", nullptr, SheetSet::Kept, 0.0f, 30},
         // a sheet with its defaults, then with every choice, in any order, the last of a repeated option counting
-        {{"--sheet", "out/a.png"}, Action::Sheet, nullptr, "out/a.png", SheetSet::Kept, 0.0f, 30},
-        {{"--radius", "120", "--which=all", "--time", "2.5", "--sheet=A.PNG", "-C", "d"}, Action::Sheet, "d",
+        {{"--sheet", "out/a.png"}, Task::Sheet, nullptr, "out/a.png", SheetSet::Kept, 0.0f, 30},
+        {{"--radius", "120", "--which=all", "--time", "2.5", "--sheet=A.PNG", "-C", "d"}, Task::Sheet, "d",
          "A.PNG", SheetSet::All, 2.5f, 120},
-        {{"--sheet", "a.png", "--which", "rejected", "--which", "kept"}, Action::Sheet, nullptr, "a.png",
+        {{"--sheet", "a.png", "--which", "rejected", "--which", "kept"}, Task::Sheet, nullptr, "a.png",
          SheetSet::Kept, 0.0f, 30},
-        {{"--sheet", "a.png", "--which", "rejected", "--radius", "10"}, Action::Sheet, nullptr, "a.png",
+        {{"--sheet", "a.png", "--which", "rejected", "--radius", "10"}, Task::Sheet, nullptr, "a.png",
          SheetSet::Rejected, 0.0f, 10},
         // a value may look like an option: the word after one that needs a value is always its value
-        {{"--sheet", "-x.png"}, Action::Sheet, nullptr, "-x.png", SheetSet::Kept, 0.0f, 30},
+        {{"--sheet", "-x.png"}, Task::Sheet, nullptr, "-x.png", SheetSet::Kept, 0.0f, 30},
         // plain decimal times, exponent included
-        {{"--sheet", "a.png", "--time", "0.25"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 0.25f, 30},
-        {{"--sheet", "a.png", "--time", ".5"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 0.5f, 30},
-        {{"--sheet", "a.png", "--time", "7."}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 7.0f, 30},
-        {{"--sheet", "a.png", "--time", "1e3"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 1000.0f, 30},
-        {{"--sheet", "a.png", "--time", "3E+38"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 3e38f, 30},
-        {{"--sheet", "a.png", "--radius", "045"}, Action::Sheet, nullptr, "a.png", SheetSet::Kept, 0.0f, 45},
+        {{"--sheet", "a.png", "--time", "0.25"}, Task::Sheet, nullptr, "a.png", SheetSet::Kept, 0.25f, 30},
+        {{"--sheet", "a.png", "--time", ".5"}, Task::Sheet, nullptr, "a.png", SheetSet::Kept, 0.5f, 30},
+        {{"--sheet", "a.png", "--time", "7."}, Task::Sheet, nullptr, "a.png", SheetSet::Kept, 7.0f, 30},
+        {{"--sheet", "a.png", "--time", "1e3"}, Task::Sheet, nullptr, "a.png", SheetSet::Kept, 1000.0f, 30},
+        {{"--sheet", "a.png", "--time", "3E+38"}, Task::Sheet, nullptr, "a.png", SheetSet::Kept, 3e38f, 30},
+        {{"--sheet", "a.png", "--radius", "045"}, Task::Sheet, nullptr, "a.png", SheetSet::Kept, 0.0f, 45},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
         const Options o = Parse(c.args);
-        ASSERT_EQ(o.action, c.action) << o.error;
-        if (c.action == Action::Help || c.action == Action::Version) continue;
+        ASSERT_EQ(o.task, c.task) << o.error;
+        if (c.task == Task::Help || c.task == Task::Version) continue;
         EXPECT_STREQ(o.dir, c.dir);
         EXPECT_STREQ(o.sheetPath, c.sheet);
         EXPECT_EQ(o.which, c.which);
@@ -78,20 +78,20 @@ TEST(Options, AcceptedCommandLines) {
 TEST(Options, LiveAndModuleCheck) {
     struct Case {
         std::vector<const char *> args;
-        Action action;
+        Task task;
         bool live;
         const char *module;
     } cases[] = {
-        {{"--live"}, Action::Window, true, nullptr},
-        {{"-C", "d", "--live"}, Action::Window, true, nullptr},
-        {{"--live", "--version"}, Action::Version, true, nullptr},
-        {{"--check-module", "m.so"}, Action::CheckModule, false, "m.so"},
-        {{"--check-module=/tmp/m.so", "-C", "d"}, Action::CheckModule, false, "/tmp/m.so"},
+        {{"--live"}, Task::Window, true, nullptr},
+        {{"-C", "d", "--live"}, Task::Window, true, nullptr},
+        {{"--live", "--version"}, Task::Version, true, nullptr},
+        {{"--check-module", "m.so"}, Task::CheckModule, false, "m.so"},
+        {{"--check-module=/tmp/m.so", "-C", "d"}, Task::CheckModule, false, "/tmp/m.so"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
         const Options o = Parse(c.args);
-        ASSERT_EQ(o.action, c.action) << o.error;
+        ASSERT_EQ(o.task, c.task) << o.error;
         EXPECT_EQ(o.live, c.live);
         EXPECT_STREQ(o.modulePath, c.module);
     }
@@ -214,7 +214,7 @@ TEST(Options, RefusedCommandLines) {
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
         const Options o = Parse(c.args);
-        ASSERT_EQ(o.action, Action::Error);
+        ASSERT_EQ(o.task, Task::Error);
         EXPECT_NE(std::string(o.error).find(c.names), std::string::npos) << o.error;
         EXPECT_EQ(std::string(o.error).find('\n'), std::string::npos) << o.error;
     }
@@ -225,29 +225,29 @@ TEST(Options, RefusedCommandLines) {
 TEST(Options, ClipCommandLines) {
     struct Case {
         std::vector<const char *> args;
-        Action action;
+        Task task;
         const char *only;  // the picked variants, "skin:slot" each
         float seconds;
         int fps, smooth, radius;
         bool radiusGiven;
     } cases[] = {
-        {{"--clip", "a.webp"}, Action::Clip, "", 3.0f, 30, 2, 30, false},
-        {{"--clip", "A.GIF", "--seconds", "0.5", "--fps", "60", "--smooth", "1"}, Action::Clip, "", 0.5f, 60, 1, 30,
+        {{"--clip", "a.webp"}, Task::Clip, "", 3.0f, 30, 2, 30, false},
+        {{"--clip", "A.GIF", "--seconds", "0.5", "--fps", "60", "--smooth", "1"}, Task::Clip, "", 0.5f, 60, 1, 30,
          false},
-        {{"--clip", "a.gif", "--seconds", "20", "--fps", "1", "--smooth", "4", "--radius", "10"}, Action::Clip, "",
+        {{"--clip", "a.gif", "--seconds", "20", "--fps", "1", "--smooth", "4", "--radius", "10"}, Task::Clip, "",
          20.0f, 1, 4, 10, true},
-        {{"--clip=a.webp", "--only", "3:4,0:1,5:2"}, Action::Clip, "3:4 0:1 5:2", 3.0f, 30, 2, 30, false},
+        {{"--clip=a.webp", "--only", "3:4,0:1,5:2"}, Task::Clip, "3:4 0:1 5:2", 3.0f, 30, 2, 30, false},
         // a repeated --only counts as given last
-        {{"--clip", "a.webp", "--only", "0:1", "--only=2:3"}, Action::Clip, "2:3", 3.0f, 30, 2, 30, false},
-        {{"--clip", "a.webp", "--which", "all", "--time", "2"}, Action::Clip, "", 3.0f, 30, 2, 30, false},
-        {{"--sheet", "a.png", "--smooth", "3"}, Action::Sheet, "", 3.0f, 30, 3, 30, false},
-        {{"--tally", "a", "b", "--sheet", "t.png", "--smooth", "1"}, Action::Tally, "", 3.0f, 30, 1, 30, false},
-        {{"--msaa"}, Action::Window, "", 3.0f, 30, 2, 30, false},
+        {{"--clip", "a.webp", "--only", "0:1", "--only=2:3"}, Task::Clip, "2:3", 3.0f, 30, 2, 30, false},
+        {{"--clip", "a.webp", "--which", "all", "--time", "2"}, Task::Clip, "", 3.0f, 30, 2, 30, false},
+        {{"--sheet", "a.png", "--smooth", "3"}, Task::Sheet, "", 3.0f, 30, 3, 30, false},
+        {{"--tally", "a", "b", "--sheet", "t.png", "--smooth", "1"}, Task::Tally, "", 3.0f, 30, 1, 30, false},
+        {{"--msaa"}, Task::Window, "", 3.0f, 30, 2, 30, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
         const Options o = Parse(c.args);
-        ASSERT_EQ(o.action, c.action) << o.error;
+        ASSERT_EQ(o.task, c.task) << o.error;
         std::string only;
         for (int m = 0; m < o.only.count; m++)
             only += (m ? " " : "") + std::to_string(o.only.skin[m]) + ":" + std::to_string(o.only.slot[m]);
@@ -264,34 +264,34 @@ TEST(Options, ClipCommandLines) {
 TEST(Options, TeamCommandLines) {
     struct Case {
         std::vector<const char *> args;
-        Action action;
+        Task task;
         std::vector<std::string> logs;
         MergeRule merge;
         const char *out, *sheet;
         SheetSet list;
         const char *listLog = nullptr;
     } cases[] = {
-        {{"--tally", "ann", "bo"}, Action::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
-        {{"--tally=ann", "bo/bad_skins.txt", "cy lee", "-C", "team"}, Action::Tally,
+        {{"--tally", "ann", "bo"}, Task::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
+        {{"--tally=ann", "bo/bad_skins.txt", "cy lee", "-C", "team"}, Task::Tally,
          {"ann", "bo/bad_skins.txt", "cy lee"}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
-        {{"--tally", "ann", "--tally", "bo"}, Action::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr,
+        {{"--tally", "ann", "--tally", "bo"}, Task::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr,
          SheetSet::Kept},
-        {{"--tally", "ann", "bo", "--sheet", "t.png", "--time", "1", "--radius", "20"}, Action::Tally, {"ann", "bo"},
+        {{"--tally", "ann", "bo", "--sheet", "t.png", "--time", "1", "--radius", "20"}, Task::Tally, {"ann", "bo"},
          MergeRule::Any, nullptr, "t.png", SheetSet::Kept},
-        {{"--merge", "majority", "--tally", "a", "b", "c", "--out", "lead"}, Action::Merge, {"a", "b", "c"},
+        {{"--merge", "majority", "--tally", "a", "b", "c", "--out", "lead"}, Task::Merge, {"a", "b", "c"},
          MergeRule::Majority, "lead", nullptr, SheetSet::Kept},
-        {{"--out=m.txt", "--tally", "a", "b", "--merge=all"}, Action::Merge, {"a", "b"}, MergeRule::All, "m.txt",
+        {{"--out=m.txt", "--tally", "a", "b", "--merge=all"}, Task::Merge, {"a", "b"}, MergeRule::All, "m.txt",
          nullptr, SheetSet::Kept},
-        {{"--list", "rejected"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected},
-        {{"-C", "d", "--list=kept"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
-        {{"--list", "rejected", "ann"}, Action::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected, "ann"},
-        {{"--list=notes", "bo/bad_skins.txt", "-C", "team"}, Action::List, {}, MergeRule::Any, nullptr, nullptr,
+        {{"--list", "rejected"}, Task::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected},
+        {{"-C", "d", "--list=kept"}, Task::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
+        {{"--list", "rejected", "ann"}, Task::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected, "ann"},
+        {{"--list=notes", "bo/bad_skins.txt", "-C", "team"}, Task::List, {}, MergeRule::Any, nullptr, nullptr,
          SheetSet::Kept, "bo/bad_skins.txt"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
         const Options o = Parse(c.args);
-        ASSERT_EQ(o.action, c.action) << o.error;
+        ASSERT_EQ(o.task, c.task) << o.error;
         EXPECT_EQ(std::vector<std::string>(o.logs, o.logs + o.logCount), c.logs);
         EXPECT_EQ(o.merge, c.merge);
         EXPECT_STREQ(o.outPath, c.out);
@@ -303,10 +303,10 @@ TEST(Options, TeamCommandLines) {
     // as many logs as a tally holds, and not one more
     std::vector<const char *> args = {"--tally"};
     for (int i = 0; i < TALLY_MAX_LOGS; i++) args.push_back("log");
-    EXPECT_EQ(Parse(args).action, Action::Tally);
+    EXPECT_EQ(Parse(args).task, Task::Tally);
     args.push_back("log");
     const Options o = Parse(args);
-    ASSERT_EQ(o.action, Action::Error);
+    ASSERT_EQ(o.task, Task::Error);
     EXPECT_STREQ(o.error, "--tally takes at most 32 logs");
 }
 

@@ -69,11 +69,7 @@ before=$(snapshot "$D")
 
 # 4. S in the window's compare view: a clip of its two members in clips/ beside the log, while the window keeps
 # drawing (its drawings move between screenshots) and the counter's line says how it goes.
-key() {
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-    sleep 0.1
-    xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.3
-}
+key() { press_key "$1" 0.4 0.3; }
 W="$WORK/window"; mkdir -p "$W/clips"
 cp "$SRC/skin_data.txt" "$W/"
 printf 'taken' >"$W/clips/Chronovore-Clock-Cartographer-Gauge.webp"  # never written over: a number is added

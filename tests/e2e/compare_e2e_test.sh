@@ -10,11 +10,7 @@ shot_dir=${E2E_SHOTS:-}
 
 # A key held for 0.4 s: a frame of the sanitized build on a loaded machine can take longer than lib.sh's 0.15 s, and
 # a press that falls between two frames is not seen.
-key() {
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-    sleep 0.1
-    xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.3
-}
+key() { press_key "$1" 0.4 0.3; }
 # Waits up to 10 s for the pixel at ($1, $2) to satisfy the awk condition $3 on its r, g, b.
 wait_pixel() {
     for _ in $(seq 20); do

@@ -7,11 +7,7 @@ source "$here/lib.sh"
 shot_dir=${E2E_SHOTS:-}
 
 # Keys held together for a few frames, e.g. "ctrl+shift+z".
-chord() {
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-    sleep 0.1
-    xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.3
-}
+chord() { press_key "$1" 0.15 0.3; }
 log_is() {  # $1: what, $2: the entry lines expected after the header
     if [ "$(cat "$D/bad_skins.txt" 2>/dev/null; echo .)" = "$HEADER$2." ]; then pass "$1"
     else fail "$1: the log holds"; cat -A "$D/bad_skins.txt"; fi

@@ -9,10 +9,7 @@ source "$here/lib.sh"
 src=$2
 shot_dir=${E2E_SHOTS:-}
 
-key() {  # one quick press of each key given, the window focused
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-    xdotool key --delay 80 "$@"; sleep 0.3
-}
+key() { tap_keys "$@"; }
 entries() { tail -n +3 "$D/bad_skins.txt" 2>/dev/null | cut -d ' ' -f 1,2 | tr '\n' ',' ; }
 entries_are() {  # $1: what, $2: "skin slot," of each entry, in the log's order
     local got; got=$(entries)

@@ -118,10 +118,17 @@ wheel_down() {
     sleep 0.3
 }
 
-press_key() {
+press_key() {  # $1: the key, held $2 seconds (0.15 unless given), then a pause of $3 seconds (none unless given)
     xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
     sleep 0.1
-    xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"
+    xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"
+    if [ -n "${3:-}" ]; then sleep "$3"; fi
+}
+
+# One quick press of each key given, in order, the window focused first.
+tap_keys() {
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+    xdotool key --delay 80 "$@"; sleep 0.3
 }
 
 # The colour of one screen pixel as "r,g,b".

@@ -157,7 +157,7 @@ cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is as it was after
 
 # 9. Clock (slot 0) aborts at the compare view's size for two members (radius 125): the check draws that size and
 # catches it.
-key() { xdotool windowfocus "$WIN"; sleep 0.1; xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; sleep 0.3; }
+key() { press_key "$1" 0.4 0.3; }
 cp "$CHRONO" "$WORK/chronovore.now"  # with the new variant of step 7
 abort_when() {  # Chronovore_V1 aborts when $1 holds
     cp "$WORK/chronovore.now" "$CHRONO"

@@ -9,10 +9,7 @@ source "$here/lib.sh"
 src=$2
 shot_dir=${E2E_SHOTS:-}
 
-key() {  # one quick press of each key given, the window focused
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-    xdotool key --delay 80 "$@"; sleep 0.3
-}
+key() { tap_keys "$@"; }
 typed() { xdotool type --delay 60 "$1"; sleep 0.3; }
 shot() { import -window root "$WORK/$1.png"; [ -n "$shot_dir" ] && cp "$WORK/$1.png" "$shot_dir/$1.png"; }
 log_bytes() { if [ -f "$D/bad_skins.txt" ]; then md5sum < "$D/bad_skins.txt"; else echo missing; fi; }

@@ -9,7 +9,7 @@ namespace {
 TEST(ClipAsk, SAsksForTheCompareViewsMembersOrTheVariantUnderThePointer) {
     Compare open = {};
     open.count = 2;
-    open.skin[0] = 3, open.slot[0] = 4, open.skin[1] = 0, open.slot[1] = 1;
+    open.member[0] = {3, 4}, open.member[1] = {0, 1};
     open.open = true;
     Compare closed = open;
     closed.open = false;
@@ -33,12 +33,12 @@ TEST(ClipAsk, SAsksForTheCompareViewsMembersOrTheVariantUnderThePointer) {
         SCOPED_TRACE(c.what);
         ClipAsk a = {};
         a.saving = c.saving;
-        ClipAskInput(&a, c.keys, c.compare, c.hoverSkin, c.hoverSlot);
+        ClipAskInput(&a, c.keys, c.compare, {c.hoverSkin, c.hoverSlot});
         EXPECT_EQ(a.asked, c.count > 0);
         if (!a.asked) continue;
         EXPECT_EQ(a.count, c.count);
-        EXPECT_EQ(a.skin[0], c.skin0);
-        EXPECT_EQ(a.slot[0], c.slot0);
+        EXPECT_EQ(a.pick[0].skin, c.skin0);
+        EXPECT_EQ(a.pick[0].slot, c.slot0);
     }
 }
 

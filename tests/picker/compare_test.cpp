@@ -45,8 +45,8 @@ TEST(CompareSet, AddsInOrderTakesOutRenumbersAndRefusesAFifth) {
         EXPECT_EQ(CompareToggle(&c, s.skin, s.slot, s.now), s.change) << s.what;
         std::string members;
         for (int m = 0; m < c.count; m++) {
-            members += (m ? " " : "") + std::to_string(c.skin[m]) + "." + std::to_string(c.slot[m]);
-            EXPECT_EQ(CompareNumber(&c, c.skin[m], c.slot[m]), m + 1) << s.what;
+            members += (m ? " " : "") + std::to_string(c.member[m].skin) + "." + std::to_string(c.member[m].slot);
+            EXPECT_EQ(CompareNumber(&c, c.member[m].skin, c.member[m].slot), m + 1) << s.what;
         }
         EXPECT_EQ(members, s.members) << s.what;
         EXPECT_EQ(c.noticeUntil, s.noticeUntil) << s.what;

@@ -37,7 +37,7 @@ protected:
     }
     // "s.v" of an item.
     std::string At(bool chip, int index) {
-        const FocusItem it = FocusItemAt(Lay(), table_, bad, chip, index);
+        const GridItem it = GridItemAt(Lay(), table_, bad, chip, index);
         return std::to_string(it.skin) + "." + std::to_string(it.slot);
     }
     std::string Focused(const Focus &f) { return (f.chip ? "chip " : "") + std::to_string(f.skin) + "." +
@@ -54,8 +54,8 @@ TEST_F(Items, ReadingOrderRunsFamilyByFamilyRowByRowThenThroughTheChips) {
     bad[0][1] = bad[3][15] = 1;
     for (int v = 0; v < 8; v++) bad[2][v] = 1;  // a family wholly rejected: no previews of its own
     const Layout L = Lay();
-    EXPECT_EQ(FocusItemCount(L, false), 59 - 10);
-    EXPECT_EQ(FocusItemCount(L, true), 10);
+    EXPECT_EQ(GridItemCount(L, false), 59 - 10);
+    EXPECT_EQ(GridItemCount(L, true), 10);
     struct Case { bool chip; int index; const char *variant; int cx, cy; } cases[] = {
         {false, 0, "0.0", 367, 56 + 66},
         {false, 1, "0.2", 682, 56 + 66},
@@ -72,7 +72,7 @@ TEST_F(Items, ReadingOrderRunsFamilyByFamilyRowByRowThenThroughTheChips) {
         {true, 9, "3.15", 367 + CHIP_SPACING, L.top[6] + 130},
     };
     for (const Case &c : cases) {
-        const FocusItem it = FocusItemAt(L, table_, bad, c.chip, c.index);
+        const GridItem it = GridItemAt(L, table_, bad, c.chip, c.index);
         EXPECT_EQ(At(c.chip, c.index), c.variant) << c.chip << " " << c.index;
         EXPECT_EQ(it.cx, c.cx) << c.variant;
         EXPECT_EQ(it.cy, c.cy) << c.variant;
@@ -89,7 +89,7 @@ TEST_F(Items, ReadingOrderRunsFamilyByFamilyRowByRowThenThroughTheChips) {
         f.chip = c.chip;
         f.index = c.index;
         FocusStep(&f, L, c.step);
-        const FocusItem it = FocusItemAt(L, table_, bad, f.chip, f.index);
+        const GridItem it = GridItemAt(L, table_, bad, f.chip, f.index);
         f.skin = it.skin;
         f.slot = it.slot;
         EXPECT_EQ(Focused(f), c.to) << c.chip << " " << c.index << " " << c.step;
@@ -109,7 +109,7 @@ TEST(FocusScroll, BringsTheItemWhollyIntoTheBandByTheLeastMove) {
         {"past the end of a shorter content", 2250, 2320, 0, 1400, 1400},
     };
     for (const Case &c : cases) {
-        const FocusItem it = {0, 0, 367, (c.top + c.bottom) / 2, c.top, c.bottom, 48};
+        const GridItem it = {0, 0, 367, (c.top + c.bottom) / 2, c.top, c.bottom, 48};
         EXPECT_EQ(FocusScrollInto(it, c.scrollY, c.maxScroll), c.to) << c.what;
     }
 }
@@ -339,7 +339,7 @@ TEST_F(Focusing, CAndSpaceTakeTheFocusedVariantToo) {
     Tab(kAside);
     Frame(kAside, {KEY_C});
     EXPECT_EQ(st_->compare.count, 1);
-    EXPECT_EQ(st_->compare.skin[0] * 100 + st_->compare.slot[0], 1);
+    EXPECT_EQ(st_->compare.member[0].skin * 100 + st_->compare.member[0].slot, 1);
     Frame(kAside, {KEY_SPACE});
     EXPECT_EQ(st_->loupeSkin * 100 + st_->loupeSlot, 1) << "the loupe shows the focused variant";
 }
@@ -366,7 +366,7 @@ TEST_F(Focusing, InTheCompareViewTabMovesBetweenTheMembersAndKeysActOnTheFocused
     EXPECT_EQ(Rings(calls)[0].x, cells[1].cx);
     Frame(kAside, {KEY_C});
     EXPECT_EQ(st_->compare.count, 2) << "C takes the focused member out";
-    EXPECT_EQ(st_->compare.slot[1], 2);
+    EXPECT_EQ(st_->compare.member[1].slot, 2);
     CompareCells(2, cells);
     const Vector2 first = {cells[0].cx, cells[0].cy};
     calls = Frame(first);

@@ -59,7 +59,7 @@ std::string ActionsPerFrame(const std::string &frames, bool latched) {
             Input().keyDown[k] = down[k];
             Input().keyPressed[k] = down[k] && !before[k];
         }
-        out += (out.empty() ? "" : " ") + ActionNames(ReadPressedActions());
+        out += (out.empty() ? "" : " ") + ActionNames(ReadPressedActions(nullptr, 0));
     }
     return out;
 }

@@ -145,8 +145,7 @@ TEST_F(NoteFieldFiles, PastTheKeptTextsTheOldestNoteStepsGo) {
 TEST_F(NoteFieldFiles, WhileOpenTheFieldTakesEveryKeyAndTheClick) {
     notes.text[3][1][0] = '\0';
     strcpy(Input().typed, "n");  // the N that opens it
-    NoteFieldStart(&f_, 3, 1, KEY_ESCAPE);
-    EXPECT_EQ(Input().exitKey, KEY_NULL);
+    NoteFieldStart(&f_, 3, 1);
     EXPECT_STREQ(f_.text, "");
     EndDrawing();
 
@@ -169,31 +168,34 @@ TEST_F(NoteFieldFiles, WhileOpenTheFieldTakesEveryKeyAndTheClick) {
         Input().exitKey = KEY_NULL;
         strcpy(Input().typed, fr.typed);
         if (fr.key) Input().keyPressed[fr.key] = true;
-        const NoteTurn turn = NoteFieldInput(&f_, h_.get(), fr.mouse, fr.click);
+        Typed typed;
+        ReadTyped(&typed);
+        const NoteTurn turn = NoteFieldInput(&f_, h_.get(), typed, fr.mouse, fr.click);
         EXPECT_TRUE(turn.tookFrame) << fr.what;
         EXPECT_EQ(GetKeyPressed(), 0) << fr.what << ": a key left for the frame";
         EXPECT_EQ(f_.open, fr.open) << fr.what;
         EXPECT_STREQ(f_.open ? f_.text : notes.text[3][1], fr.text) << fr.what;
         EndDrawing();
     }
-    EXPECT_EQ(Input().exitKey, KEY_ESCAPE);
     EXPECT_EQ(NotesBytes(), kHeader + "3 1\tx\n");
 
     // Escape drops; a click outside keeps; a closed field takes nothing.
     for (bool escape : {true, false}) {
-        NoteFieldStart(&f_, 3, 1, KEY_NULL);
+        NoteFieldStart(&f_, 3, 1);
         EndDrawing();
         Input() = ScriptedInput();
         strcpy(Input().typed, "yz");
         if (escape) Input().keyPressed[KEY_ESCAPE] = true;
-        NoteFieldInput(&f_, h_.get(), {750, 100}, !escape);
+        Typed typed;
+        ReadTyped(&typed);
+        NoteFieldInput(&f_, h_.get(), typed, {750, 100}, !escape);
         EXPECT_FALSE(f_.open);
-        EXPECT_EQ(Input().exitKey, KEY_NULL);
         EXPECT_STREQ(notes.text[3][1], escape ? "x" : "xyz");
         EndDrawing();
     }
     Input().keyPressed[KEY_X] = true;
-    EXPECT_FALSE(NoteFieldInput(&f_, h_.get(), {0, 0}, true).tookFrame);
+    const Typed none = {};
+    EXPECT_FALSE(NoteFieldInput(&f_, h_.get(), none, {0, 0}, true).tookFrame);
     EXPECT_EQ(GetKeyPressed(), KEY_X);
 }
 

@@ -13,14 +13,6 @@ namespace {
 
 const float kCx = 40.5f, kCy = 60.7f;  // a centre off the pixel grid
 
-// The calls of one kind whose colour has the given red, green and blue (any alpha), in painting order.
-std::vector<Call> OfColour(const std::vector<Call> &calls, Op op, unsigned char r, unsigned char g, unsigned char b) {
-    std::vector<Call> out;
-    for (const Call &c : OfOp(calls, op))
-        if (c.col[0].r == r && c.col[0].g == g && c.col[0].b == b) out.push_back(c);
-    return out;
-}
-
 // Point (x, y) in units of r from the test centre.
 float Px(float r, float x) { return kCx + x * r; }
 float Py(float r, float y) { return kCy + y * r; }
@@ -111,7 +103,7 @@ TEST(BladeLegendRow, PulsesAtTheirExtremes) {
     for (const V2Case &c : v2) {
         const std::vector<Call> calls = Record(BladeLegend_V2, kCx, kCy, 30.0f, c.t);
         EXPECT_NEAR(c.glow, calls[0].f[2], 1e-3f) << "t = " << c.t;
-        const std::vector<Call> pupil = OfColour(calls, Op::CircleV, 255, 60, 40);
+        const std::vector<Call> pupil = OfRgb(OfOp(calls, Op::CircleV), 255, 60, 40);
         ASSERT_EQ(1u, pupil.size());
         EXPECT_NEAR(Px(30, -0.30f), pupil[0].f[0], 1e-4f);
         EXPECT_GE(pupil[0].col[0].a, c.alphaLo) << "t = " << c.t;
@@ -124,7 +116,7 @@ TEST(BladeLegendRow, PulsesAtTheirExtremes) {
     } tips[] = {{0.0f, 0.1f}, {pi / 0.3f, -0.1f}, {0.5f * pi / 0.3f, 0.0f}};
     for (const V6Case &c : tips) {
         const std::vector<Call> calls = Record(BladeLegend_V6, kCx, kCy, 30.0f, c.t);
-        const std::vector<Call> shaft = OfColour(calls, Op::LineEx, 70, 50, 30);
+        const std::vector<Call> shaft = OfRgb(OfOp(calls, Op::LineEx), 70, 50, 30);
         ASSERT_EQ(1u, shaft.size());
         EXPECT_NEAR(Px(30, c.tipX), shaft[0].f[0], 1e-3f) << "t = " << c.t;
         EXPECT_NEAR(Py(30, -1.5f), shaft[0].f[1], 1e-3f);
@@ -133,7 +125,7 @@ TEST(BladeLegendRow, PulsesAtTheirExtremes) {
         EXPECT_NEAR(2.1f, shaft[0].f[4], 1e-4f);
     }
     const std::vector<Call> v6 = Record(BladeLegend_V6, kCx, kCy, 30.0f, 0.0f);
-    const std::vector<Call> eyes = OfColour(v6, Op::CircleV, 220, 40, 30);
+    const std::vector<Call> eyes = OfRgb(OfOp(v6, Op::CircleV), 220, 40, 30);
     ASSERT_EQ(2u, eyes.size());
     for (const Call &e : eyes) EXPECT_EQ(220, e.col[0].a);
     EXPECT_NEAR(Px(30, -0.22f), eyes[0].f[0], 1e-4f);
@@ -441,7 +433,7 @@ TEST(BladeLegendRow, VoidReaperEllipseRocksByAQuarterRadian) {
         EXPECT_NEAR(kCy + 1.85f * r * sinf(c.rho), calls[0].f[5], 1e-3f) << "t = " << c.t;
         EXPECT_TRUE(SameColor({26, 8, 48, 255}, calls[0].col[0]));
         // The outline follows: its first segment starts there too.
-        const std::vector<Call> outline = OfColour(calls, Op::LineEx, 160, 92, 255);
+        const std::vector<Call> outline = OfRgb(OfOp(calls, Op::LineEx), 160, 92, 255);
         ASSERT_EQ(32u, outline.size());
         EXPECT_NEAR(calls[0].f[4], outline[0].f[0], 1e-3f);
         EXPECT_NEAR(calls[0].f[5], outline[0].f[1], 1e-3f);
@@ -473,7 +465,7 @@ TEST(BladeLegendRow, DragonfangPuffsAtTimeZero) {
 
 TEST(BladeLegendRow, DragonfangScalesInThreeRowsTheMiddleOneShifted) {
     const float r = 30.0f, pi = 3.1415927f;
-    const std::vector<Call> arcs = OfColour(Record(BladeLegend_Dragonfang, kCx, kCy, r, 0.0f), Op::LineEx, 10, 50, 38);
+    const std::vector<Call> arcs = OfRgb(OfOp(Record(BladeLegend_Dragonfang, kCx, kCy, r, 0.0f), Op::LineEx), 10, 50, 38);
     ASSERT_EQ(15u * 24u, arcs.size());
     const float offset[3] = {0.0f, 0.18f, 0.0f};
     for (int i = 0; i < 3; i++)
@@ -508,7 +500,7 @@ TEST(BladeLegendRow, AnimatedAlphasStayInTheirRangesOverLongRuns) {
     };
     for (const Case &c : cases)
         for (float t : kLongRun) {
-            const std::vector<Call> hits = OfColour(Record(c.fn, kCx, kCy, 30.0f, t), c.op, c.rgb.r, c.rgb.g, c.rgb.b);
+            const std::vector<Call> hits = OfRgb(OfOp(Record(c.fn, kCx, kCy, 30.0f, t), c.op), c.rgb.r, c.rgb.g, c.rgb.b);
             ASSERT_FALSE(hits.empty()) << c.name;
             for (const Call &k : hits) {
                 EXPECT_GE(k.col[0].a, c.lo) << c.name << " t = " << t;

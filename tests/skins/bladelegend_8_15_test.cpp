@@ -53,14 +53,6 @@ std::string Show(const Layer &l) {
     return buf;
 }
 
-// Calls whose colour has the given RGB, in painting order.
-std::vector<Call> OfRgb(const std::vector<Call> &calls, int r, int g, int b) {
-    std::vector<Call> out;
-    for (const Call &c : calls)
-        if (c.col[0].r == r && c.col[0].g == g && c.col[0].b == b) out.push_back(c);
-    return out;
-}
-
 int IndexOf(const std::vector<Call> &calls, Op op) {
     for (size_t i = 0; i < calls.size(); i++)
         if (calls[i].op == op) return (int)i;

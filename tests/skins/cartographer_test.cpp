@@ -18,14 +18,6 @@ const double kPi = 3.14159265358979;
 
 typedef void (*Draw)(float, float, float, float);
 
-// The calls of one kind drawn in one colour, in painting order.
-std::vector<Call> OfColour(const std::vector<Call> &calls, Op op, Color c) {
-    std::vector<Call> out;
-    for (const Call &k : calls)
-        if (k.op == op && SameColor(k.col[0], c)) out.push_back(k);
-    return out;
-}
-
 // Pixel position of the offset (x, y) in units of r.
 double X(double x, double r) { return CX + x * r; }
 double Y(double y, double r) { return CY + y * r; }

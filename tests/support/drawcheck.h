@@ -24,6 +24,22 @@ inline std::vector<Call> OfOp(const std::vector<Call> &calls, Op op) {
 
 inline bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// The recorded calls of one kind drawn in exactly colour `c`, in painting order.
+inline std::vector<Call> OfColour(const std::vector<Call> &calls, Op op, Color c) {
+    std::vector<Call> out;
+    for (const Call &k : calls)
+        if (k.op == op && SameColor(k.col[0], c)) out.push_back(k);
+    return out;
+}
+
+// The recorded calls whose colour has the given red, green and blue (any alpha, any kind), in painting order.
+inline std::vector<Call> OfRgb(const std::vector<Call> &calls, int r, int g, int b) {
+    std::vector<Call> out;
+    for (const Call &c : calls)
+        if (c.col[0].r == r && c.col[0].g == g && c.col[0].b == b) out.push_back(c);
+    return out;
+}
+
 // Whether two recordings are call for call the same: operations, arguments, colours and texts.
 inline bool SameRecording(const std::vector<Call> &a, const std::vector<Call> &b) {
     if (a.size() != b.size()) return false;

@@ -90,6 +90,7 @@ struct Model {
     int noteSkin = -1, noteSlot = -1;
     std::string noteText;
     unsigned noteEdits = 0;    // note steps recorded so far
+    KeyIn carried = {};        // a press the key latch held over from the last frame, as a chord with its modifiers
 };
 
 // Where things are for a set: sections of four previews a row, a rejected section of eight chips a row.
@@ -205,6 +206,21 @@ unsigned AskedActions(const FrameIn &in, bool latched) {
     return out;
 }
 
+// What the latch holds of a frame for the next: N pressed through it while nothing takes the keys holds the press
+// the latch saw after it in the same frame, with the modifiers it was made with, for the field N opens.
+KeyIn HeldAfterNote(const Model &m, const FrameIn &in, bool latched) {
+    if (!latched || m.noteOpen || m.overlay == Overlay::Help) return {};
+    const unsigned char held = ((in.held & HELD_CTRL) ? MOD_CTRL : 0) | ((in.held & HELD_SHIFT) ? MOD_SHIFT : 0);
+    auto viaLatch = [&](const KeyIn &k) {
+        const unsigned char how = Arrives(k, latched);
+        return k.key > 0 && k.key < 512 && (how == BOTH || how == CHORD);
+    };
+    auto mods = [&](const KeyIn &k) { return Arrives(k, latched) == CHORD ? k.mods : held; };
+    const KeyIn &n = in.keys[0], &next = in.keys[1];
+    if (!viaLatch(n) || n.key != KEY_N || mods(n) != MOD_NONE || !viaLatch(next)) return {};
+    return {next.key, CHORD, mods(next)};
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // One frame: the input to the stand-in and the latches, the model's step, the real frame, the checks
 // ---------------------------------------------------------------------------------------------------------
@@ -276,10 +292,10 @@ void Decide(Model &m, int s, int v, bool rejected) {
 // The note field's turn while it is open: '?' is the one character the sequences type; Escape drops the edit,
 // Enter or a click outside the field keeps it, as one step when it changes the note. True when the notes file is
 // written.
-bool NoteTurn(Model &m, const FrameIn &in, bool click) {
+bool NoteTurn(Model &m, const FrameIn &in, bool click, const KeyIn &carried) {
     if (in.question && m.noteText.size() < NOTE_MAX) m.noteText += '?';
-    bool escape = false, enter = false;  // raylib's key queue: every press, chords included
-    for (const KeyIn &k : in.keys) {
+    bool escape = carried.key == KEY_ESCAPE, enter = carried.key == KEY_ENTER;  // then raylib's key queue: every
+    for (const KeyIn &k : in.keys) {                                             // press, chords included
         if (k.how == REPEAT) continue;
         escape = escape || k.key == KEY_ESCAPE;
         enter = enter || k.key == KEY_ENTER;
@@ -340,6 +356,117 @@ int MemberAt(const Model &m, int x, int y) {
     return -1;
 }
 
+// What the frame painted of the focus ring and the hover outline: how many, where, and the ring's radius.
+struct Seen {
+    int rings = 0, outlines = 0;
+    Vector2 ring = {0, 0}, outline = {0, 0};
+    float ringR = 0.0f;
+};
+
+Seen Look(const std::vector<Call> &calls) {
+    Seen out;
+    for (const Call &c : calls) {
+        if (c.op == Op::Ring && c.ncol == 1 && c.col[0].r == 250 && c.col[0].g == 215 && c.col[0].b == 120) {
+            out.rings++;
+            out.ring = {c.f[0], c.f[1]};
+            out.ringR = c.f[3];
+        }
+        const bool hoverColour = c.ncol == 1 && c.col[0].a == 220 &&
+                                 ((c.col[0].r == 255 && c.col[0].g == 90) || (c.col[0].r == 120 && c.col[0].g == 255));
+        if (c.op == Op::CircleLines && hoverColour) {
+            out.outlines++;
+            out.outline = {c.f[0], c.f[1]};
+        }
+    }
+    return out;
+}
+
+// What the modes and the window's keys leave of a frame's input, as the frame's own input stage does.
+struct Turn {
+    bool click = false;
+    unsigned actions = 0;     // the commands asked for; none while the note field or the help panel has the keys
+    bool noting = false;      // the note field had the frame
+    bool swallowed = false;   // the help panel had it
+    bool tabbed = false;      // a Tab for the focus (none while the loupe shows)
+    bool wrote = false, notesWrote = false;
+    Change changed{-1, -1, false};  // the variant undo or redo changed last
+};
+
+// Undo (or redo) of the last step (or the last undone), when there is one.
+void Revert(Model &m, bool undo, Turn *t) {
+    std::vector<Change> &from = undo ? m.undo : m.redo, &to = undo ? m.redo : m.undo;
+    if (from.empty()) return;
+    const Change c = from.back();
+    from.pop_back();
+    if (c.note) m.notes[c.skin][c.slot] = undo ? c.before : c.after;
+    else m.rejected[c.skin][c.slot] = undo ? !c.rejected : c.rejected;
+    to.push_back(c);
+    t->changed = c;
+    (c.note ? t->notesWrote : t->wrote) = true;
+}
+
+// The modes topmost first (the note field takes every key and the click, the help panel closes on any), then the
+// window's own keys: undo and redo, the pause, Tab, the help panel; the loupe takes the click and the Tab. A press
+// the latch held over from the last frame is read first; one it holds now waits for the next.
+void TakeInput(Model &m, const FrameIn &in, bool latched, Turn *t) {
+    t->click = in.click == PRESS || (in.click == TAP && latched);
+    const KeyIn carried = m.carried;
+    m.carried = HeldAfterNote(m, in, latched);
+    FrameIn asRead = in, carriedIn = {};  // this frame's keys as the frame reads them, and the one held over
+    if (m.carried.key) asRead.keys[1] = {};
+    carriedIn.keys[0] = carried;
+    bool anyKey = carried.key != 0;  // what raylib's key queue holds: every press, chords included
+    for (const KeyIn &k : in.keys) anyKey = anyKey || (k.key > 0 && k.key < 512 && k.how != REPEAT);
+    t->noting = m.noteOpen;
+    t->swallowed = !t->noting && m.overlay == Overlay::Help;
+    if (t->noting) {
+        t->notesWrote = NoteTurn(m, in, t->click, carried);
+        t->click = false;
+        return;
+    }
+    if (t->swallowed) {
+        if (anyKey || t->click || in.click == RIGHT) m.overlay = Overlay::None;
+        t->click = false;
+        return;
+    }
+    t->actions = AskedActions(asRead, latched) | AskedActions(carriedIn, latched);
+    if (t->actions & ActionBit(Action::Undo)) Revert(m, true, t);
+    if (t->actions & ActionBit(Action::Redo)) Revert(m, false, t);
+    if (t->actions & ActionBit(Action::Pause)) m.paused = !m.paused;
+    t->tabbed = (t->actions & (ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious))) != 0;
+    if (t->actions & ActionBit(Action::Help)) {
+        m.overlay = Overlay::Help;
+        t->click = false;
+    }
+    if (m.overlay == Overlay::Loupe) t->click = t->tabbed = false;  // the loupe's variant is the one keys act on
+}
+
+// The compare view's turn: Enter opens it over two or more; while it is open Enter or Escape closes it, and C, a
+// click, X or U act on the member at (x, y). True when it has the frame (it was open, or opens now); the loupe
+// then closes.
+bool CompareTurn(Model &m, unsigned actions, bool click, int x, int y, bool *wrote) {
+    const bool takes = m.compareOpen || ((actions & ActionBit(Action::CompareView)) && m.compare.size() >= 2);
+    if (!m.compareOpen) {
+        m.compareOpen = takes;
+    } else if (actions & (ActionBit(Action::CompareView) | ActionBit(Action::Close))) {
+        m.compareOpen = false;
+    } else if (const int at = MemberAt(m, x, y); at >= 0) {
+        const int ms = m.compare[at].skin, mv = m.compare[at].slot;
+        if (actions & ActionBit(Action::Compare)) {
+            m.compare.erase(m.compare.begin() + at);
+            if (m.compare.size() < 2) m.compareOpen = false;
+        } else if (!m.rejected[ms][mv] && (click || (actions & ActionBit(Action::Reject)))) {
+            Decide(m, ms, mv, true);
+            *wrote = true;
+        } else if (m.rejected[ms][mv] && (click || (actions & ActionBit(Action::Restore)))) {
+            Decide(m, ms, mv, false);
+            *wrote = true;
+        }
+    }
+    if (takes && m.overlay == Overlay::Loupe) m.overlay = Overlay::None;
+    return takes;
+}
+
 // One frame through the model and the picker; "" or what disagreed.
 std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched) {
     const unsigned paging = ActionBit(Action::PageUp) | ActionBit(Action::PageDown) | ActionBit(Action::Top) |
@@ -351,70 +478,20 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     ClearCalls();
     PickerFrame(st);
     const std::vector<Call> &calls = Calls();
-    int rings = 0, outlines = 0;
-    Vector2 ring = {0, 0}, outline = {0, 0};
-    float ringR = 0.0f;
-    for (const Call &c : calls) {
-        if (c.op == Op::Ring && c.ncol == 1 && c.col[0].r == 250 && c.col[0].g == 215 && c.col[0].b == 120) {
-            rings++;
-            ring = {c.f[0], c.f[1]};
-            ringR = c.f[3];
-        }
-        const bool hoverColour = c.ncol == 1 && c.col[0].a == 220 &&
-                                 ((c.col[0].r == 255 && c.col[0].g == 90) || (c.col[0].r == 120 && c.col[0].g == 255));
-        if (c.op == Op::CircleLines && hoverColour) {
-            outlines++;
-            outline = {c.f[0], c.f[1]};
-        }
-    }
+    const Seen seen = Look(calls);
+    const int rings = seen.rings, outlines = seen.outlines;
+    const Vector2 ring = seen.ring, outline = seen.outline;
+    const float ringR = seen.ringR;
 
-    // 1. Keys and the overlays they open and close, undo and redo: before anything is laid out.
+    // 1. The modes' turns at the keys, and the window's own keys: before anything is laid out.
     const bool space = in.held & HELD_SPACE;
-    bool click = in.click == PRESS || (in.click == TAP && latched);
-    bool anyKey = false;  // what raylib's key queue holds: every press, chords included
-    for (const KeyIn &k : in.keys) anyKey = anyKey || (k.key > 0 && k.key < 512 && k.how != REPEAT);
-    unsigned actions = 0;
-    bool wrote = false;
     if (m.overlay == Overlay::Loupe && !space) m.overlay = Overlay::None;
-    const bool swallowed = m.overlay == Overlay::Help;
-    bool tabbed = false;
-    int changedSkin = -1, changedSlot = -1;  // the variant undo or redo changed last
-    const bool noting = m.noteOpen;  // the field takes every key and the click before anything else
-    bool notesWrote = false;
-    if (noting) {
-        notesWrote = NoteTurn(m, in, click);
-        click = false;
-    } else if (swallowed) {
-        if (anyKey || click || in.click == RIGHT) m.overlay = Overlay::None;
-        click = false;
-    } else {
-        actions = AskedActions(in, latched);
-        if ((actions & ActionBit(Action::Undo)) && !m.undo.empty()) {
-            const Change c = m.undo.back();
-            m.undo.pop_back();
-            if (c.note) m.notes[c.skin][c.slot] = c.before;
-            else m.rejected[c.skin][c.slot] = !c.rejected;
-            m.redo.push_back(c);
-            changedSkin = c.skin, changedSlot = c.slot;
-            (c.note ? notesWrote : wrote) = true;
-        }
-        if ((actions & ActionBit(Action::Redo)) && !m.redo.empty()) {
-            const Change c = m.redo.back();
-            m.redo.pop_back();
-            if (c.note) m.notes[c.skin][c.slot] = c.after;
-            else m.rejected[c.skin][c.slot] = c.rejected;
-            m.undo.push_back(c);
-            changedSkin = c.skin, changedSlot = c.slot;
-            (c.note ? notesWrote : wrote) = true;
-        }
-        if (actions & ActionBit(Action::Pause)) m.paused = !m.paused;
-        tabbed = (actions & (ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious))) != 0;
-        if (actions & ActionBit(Action::Help)) {
-            m.overlay = Overlay::Help;
-            click = false;
-        }
-        if (m.overlay == Overlay::Loupe) click = false;
-    }
+    Turn turn;
+    TakeInput(m, in, latched, &turn);
+    bool click = turn.click, wrote = turn.wrote, notesWrote = turn.notesWrote;
+    const unsigned actions = turn.actions;
+    const bool noting = turn.noting, swallowed = turn.swallowed, tabbed = turn.tabbed;
+    const int changedSkin = turn.changed.skin, changedSlot = turn.changed.slot;
 
     // The pointer moved or a click hides the focus ring; a Tab shows it.
     const bool moved = in.x != m.lastX || in.y != m.lastY;
@@ -456,28 +533,8 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
 
     // The compare view's turn, before the grid's: while it is open (or opens or closes now) the grid takes no input.
     const double now = Input().time;
-    const bool viewTakes = m.compareOpen || ((actions & ActionBit(Action::CompareView)) && m.compare.size() >= 2);
-    if (!m.compareOpen) {
-        m.compareOpen = viewTakes;
-    } else if (actions & (ActionBit(Action::CompareView) | ActionBit(Action::Close))) {
-        m.compareOpen = false;
-    } else if (const int at = MemberAt(m, vx, vy); at >= 0) {
-        const int ms = m.compare[at].skin, mv = m.compare[at].slot;
-        if (actions & ActionBit(Action::Compare)) {
-            m.compare.erase(m.compare.begin() + at);
-            if (m.compare.size() < 2) m.compareOpen = false;
-        } else if (!m.rejected[ms][mv] && (click || (actions & ActionBit(Action::Reject)))) {
-            Decide(m, ms, mv, true);
-            wrote = true;
-        } else if (m.rejected[ms][mv] && (click || (actions & ActionBit(Action::Restore)))) {
-            Decide(m, ms, mv, false);
-            wrote = true;
-        }
-    }
-    if (viewTakes) {
-        click = false;
-        if (m.overlay == Overlay::Loupe) m.overlay = Overlay::None;
-    }
+    const bool viewTakes = CompareTurn(m, actions, click, vx, vy, &wrote);
+    if (viewTakes) click = false;
     const Places p = Place(m);
     int counted = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
@@ -522,18 +579,23 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     if (focused && !viewTakes && changedSkin >= 0 && !tabbed && !userScrolled && (s != changedSkin || v != changedSlot))
         return "undo or redo left the focus off the variant it changed";
     const unsigned gridKeys = viewTakes ? 0 : actions;
-    if (hovered && !chip && (click || (gridKeys & ActionBit(Action::Reject)))) {
-        Decide(m, s, v, true);
-        wrote = true;
-    }
-    if (hovered && chip && (click || (gridKeys & ActionBit(Action::Restore)))) {
-        Decide(m, s, v, false);
-        wrote = true;
-    }
     if (m.overlay == Overlay::None && space && hovered && !noting) {
         m.overlay = Overlay::Loupe;
         m.loupeSkin = s;
         m.loupeSlot = v;
+    }
+    // A click decides under the pointer; X, Delete and U on the loupe's variant while it shows, else on that one.
+    const bool inLoupe = m.overlay == Overlay::Loupe;
+    const int ts = inLoupe ? m.loupeSkin : hovered ? s : -1, tv = inLoupe ? m.loupeSlot : v;
+    if (hovered && click) {
+        Decide(m, s, v, !chip);
+        wrote = true;
+    } else if (ts >= 0 && !m.rejected[ts][tv] && (gridKeys & ActionBit(Action::Reject))) {
+        Decide(m, ts, tv, true);
+        wrote = true;
+    } else if (ts >= 0 && m.rejected[ts][tv] && (gridKeys & ActionBit(Action::Restore))) {
+        Decide(m, ts, tv, false);
+        wrote = true;
     }
     // The counter's line as painted, before C in the grid takes its turn (the loupe's variant, else the hovered).
     char compareLine[256] = "";
@@ -614,7 +676,7 @@ std::string Run(const Sequence &seq, int *failed) {
     memset(&notes, 0, sizeof notes);
     Input() = ScriptedInput();
     SetRecording(true);
-    KeyLatchSpend();
+    KeyLatchForget();
     TapLatchClick(false);
     static std::unique_ptr<PickerState> st(new PickerState);
     InitPicker(st.get(), table);

@@ -8,10 +8,11 @@
 // The model keeps the rejected set, the undo and redo stacks, which overlay is open (help panel, loupe), the compare
 // set and whether its view shows, the pause, and the note field (N) with the notes: while the field is open every key
 // and click is the field's ('?' typed, Enter or a click outside keeps, Escape drops), none is a command, nothing is
-// written to the log and the grid stays where it is; a kept note is one undo step and rewrites the notes file. Another overlay joins in frame_model.cpp the way the compare view
-// did: StepFrame's first part says which keys open and close it, what it swallows and what a click or key does in
-// it, the third what it does to scrolling, the last how it shows. A new key needs nothing here: the sequences
-// press every key of the binding table.
+// written to the log and the grid stays where it is; a kept note is one undo step and rewrites the notes file.
+// Another mode joins in frame_model.cpp as the frame's modes do, in the same order: its turn at the input (in
+// TakeInput, or a function of its own as CompareTurn is) says which keys open and close it, what it takes and what a
+// click or key does in it; StepFrame's scrolling part what it does to scrolling, its last part how it shows. A new
+// key needs nothing here: the sequences press every key of the binding table.
 #pragma once
 
 #include <stddef.h>

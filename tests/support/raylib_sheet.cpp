@@ -14,7 +14,7 @@
 int main(int argc, char **argv) {
     Options opt;
     ParseOptions(argc, argv, &opt);
-    if (opt.action != Action::Sheet || (opt.dir && !PlatformChangeDirectory(opt.dir))) {
+    if (opt.task != Task::Sheet || (opt.dir && !PlatformChangeDirectory(opt.dir))) {
         fprintf(stderr, "raylib_sheet: give the program's sheet options (--sheet FILE.png ...)\n");
         return 2;
     }

@@ -1,4 +1,4 @@
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 #include <stdio.h>
 #include <string.h>

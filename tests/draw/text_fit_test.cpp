@@ -1,5 +1,5 @@
 // Texts cut to fit a fixed buffer: copied and formatted, they end at a whole character.
-#include "platform/text_fit.h"
+#include "draw/text_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(TextFit, AnOptionsMessageQuotingALongValueEndsAtAWholeCharacter) {
     const char *argv[] = {"skin_picker", "--sheet", "a.png", "--which", value.c_str()};
     Options o;
     ParseOptions(5, argv, &o);
-    ASSERT_EQ(o.action, Action::Error);
+    ASSERT_EQ(o.task, Task::Error);
     const std::string error = o.error;
     ASSERT_GE(error.size(), sizeof o.error - 2);  // cut short
     const size_t first = error.find('\xC3');
