@@ -7,6 +7,8 @@
 # With --web it installs Debian's emscripten (and, with --test as well, Chromium and npm) and builds the same
 # raylib, libwebp and giflib (the clips' encoders) for the browser into .deps/prefix-web.
 # With --live it also installs Ninja, which the live build (make live) uses.
+# On Linux it also builds the same raylib for no display at all (its memory platform and software renderer) into
+# .deps/prefix-memory: what sheets and clips are drawn with where there is no display.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
 
@@ -315,10 +317,43 @@ build_web() {
     fi
 }
 
+# 5. raylib 6.0 without a display, for Linux ------------------------------------------------------------------
+# The same source package, for raylib's memory platform: no window system, every picture drawn by raylib's own
+# software renderer into memory. The program hands sheets and clips over to the build linked with it when there
+# is no display. Its own prefix and work directory, beside the desktop's.
+# One fix to raylib 6.0's software renderer, in the unpacked source $1: it forgets that the current colour is
+# translucent once the first triangle after the colour was set is drawn, so the further triangles drawn in that
+# colour (the second half of every thick line, DrawLineEx) came out opaque. The colour's own alpha is looked at again
+# instead, as for the first triangle. Stops when the source is not the one this fix was made for.
+fix_software_alpha() {
+    local f="$1/src/external/rlsw.h"
+    [ "$(grep -c 'RLSW.primitive.hasColorAlpha = false;' "$f")" = 2 ] ||
+        die "raylib's software renderer is not the one expected (src/external/rlsw.h)"
+    sed -i 's/RLSW.primitive.hasColorAlpha = false;/RLSW.primitive.hasColorAlpha = (RLSW.primitive.color[3] < 1.0f);/' "$f"
+}
+
+build_memory() {
+    local mprefix="$deps/prefix-memory" work="$deps/work-memory"
+    [ -f "$mprefix/.done" ] && return 0
+    say "building raylib 6.0 for pictures without a display into .deps/prefix-memory (once, under a minute)"
+    rm -rf "$work" "$mprefix"
+    fetch_sources "$work"
+    fix_software_alpha "$raylib_src"
+    cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$mprefix" \
+          -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DPLATFORM=Memory -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+          >/dev/null
+    cmake --build "$work/raylib-build" -j "$(nproc)" >/dev/null
+    cmake --install "$work/raylib-build" >/dev/null
+    rm -rf "$work"
+    touch "$mprefix/.done"
+    say "raylib 6.0 without a display ready in .deps/prefix-memory"
+}
+
 if [ "$want_web" = 1 ]; then
     build_web
 elif [ "$want_windows" = 1 ]; then
     build_windows
 else
     build_linux
+    build_memory
 fi

@@ -110,3 +110,15 @@ bool PlatformHandOverFile(const char *path, char *said, size_t cap) {
     else snprintf(said, cap, "this page cannot hand out files");
     return offered;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Pictures where there is no display: a page draws in its canvas
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformHasDisplay() { return true; }
+
+bool PlatformRunProgramBeside(const char *, char *const[]) { return false; }
+
+int PlatformMuteOutput() { return -1; }
+
+void PlatformRestoreOutput(int) {}

@@ -325,3 +325,15 @@ void PlatformUseParentConsole() {
     if (!out && freopen("CONOUT$", "w", stdout)) setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     if (!err) freopen("CONOUT$", "w", stderr);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Pictures where there is no display: a Windows session always has one
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformHasDisplay() { return true; }
+
+bool PlatformRunProgramBeside(const char *, char *const[]) { return false; }
+
+int PlatformMuteOutput() { return -1; }
+
+void PlatformRestoreOutput(int) {}
