@@ -31,15 +31,15 @@ pair() {
     load=$(cut -d' ' -f1 /proc/loadavg)
     measure "$exe" "$@"
     local t0=$t c0=$c m0=$m
-    printf '   %-34s  %-8s  %6.2f s  %7.2f s  %6d MB   load %s\n' "$what" driver "$t" "$c" $((m / 1024)) "$load"
+    printf '   %-40s  %-8s  %6.2f s  %7.2f s  %6d MB   load %s\n' "$what" driver "$t" "$c" $((m / 1024)) "$load"
     measure env -u DISPLAY "$exe" "$@"
-    printf '   %-34s  %-8s  %6.2f s  %7.2f s  %6d MB   (%.2f of the time, %.2f of the memory)\n' "" software \
+    printf '   %-40s  %-8s  %6.2f s  %7.2f s  %6d MB   (%.2f of the time, %.2f of the memory)\n' "" software \
         "$t" "$c" $((m / 1024)) "$(awk -v a="$t" -v b="$t0" 'BEGIN {print a / b}')" \
         "$(awk -v a="$m" -v b="$m0" 'BEGIN {print a / b}')"
     [ -s "$out/$file" ] || { echo "$me: $what wrote nothing" >&2; exit 1; }
 }
 
-printf '   %-34s  %-8s  %8s  %9s  %9s\n' picture renderer time processor "peak RSS"
+printf '   %-40s  %-8s  %8s  %9s  %9s\n' picture renderer time processor "peak RSS"
 pair "sheet of all 59, r 30, smooth 2" s30.png --sheet "$out/s30.png" --which all
 pair "sheet of all 59, r 120, smooth 2" s120.png --sheet "$out/s120.png" --which all --radius 120
 pair "3 variants, r 60, 3 s at 30 fps, WebP" three.webp --clip "$out/three.webp" --only 0:1,2:3,4:0
