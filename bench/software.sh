@@ -30,7 +30,7 @@ pair() {
     shift 2
     load=$(cut -d' ' -f1 /proc/loadavg)
     measure "$exe" "$@"
-    local t0=$t c0=$c m0=$m
+    local t0=$t m0=$m
     printf '   %-40s  %-8s  %6.2f s  %7.2f s  %6d MB   load %s\n' "$what" driver "$t" "$c" $((m / 1024)) "$load"
     measure env -u DISPLAY "$exe" "$@"
     printf '   %-40s  %-8s  %6.2f s  %7.2f s  %6d MB   (%.2f of the time, %.2f of the memory)\n' "" software \

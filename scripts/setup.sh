@@ -321,6 +321,7 @@ build_web() {
 # The same source package, for raylib's memory platform: no window system, every picture drawn by raylib's own
 # software renderer into memory. The program hands sheets and clips over to the build linked with it when there
 # is no display. Its own prefix and work directory, beside the desktop's.
+
 # One fix to raylib 6.0's software renderer, in the unpacked source $1: it forgets that the current colour is
 # translucent once the first triangle after the colour was set is drawn, so the further triangles drawn in that
 # colour (the second half of every thick line, DrawLineEx) came out opaque. The colour's own alpha is looked at again
