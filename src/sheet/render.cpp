@@ -42,12 +42,29 @@ static const int kStripRows = 64;
 // ---------------------------------------------------------------------------------------------------------
 
 #ifdef PICKER_SOFTWARE_RENDERER
-// The software renderer's framebuffer made w x h pixels: the target is that framebuffer (id 0), which the texture
-// mode draws into as into any other. Its texture's id is 0 as well; `ready` says whether it could be made.
+// Gives the renderer's framebuffer back the window's size: in a page the window draws into it between parts (the
+// program with no display has no window that draws, and keeps it the band's size).
+static void GiveFramebufferBack() {
+#ifdef __EMSCRIPTEN__
+    swResize(GetRenderWidth(), GetRenderHeight());
+#endif
+}
+
+// Makes the renderer's framebuffer w x h pixels unless it is already (a resize clears it whole).
+static void FramebufferOfSize(int w, int h) {
+    int fw = 0, fh = 0;
+    swGetColorBuffer(&fw, &fh);
+    if (fw != w || fh != h) swResize(w, h);
+}
+
+// The software renderer's framebuffer, made w x h pixels for each part: the target is that framebuffer (id 0), which
+// the texture mode draws into as into any other. Its texture's id is 0 as well; `ready` says whether it could be
+// made that large.
 static RenderTexture2D LoadColourTarget(int w, int h, bool *ready) {
     RenderTexture2D target = {};
     int fw = 0, fh = 0;
     *ready = swResize(w, h) && swGetColorBuffer(&fw, &fh) && fw == w && fh == h;
+    GiveFramebufferBack();
     target.texture.width = w;
     target.texture.height = h;
     target.texture.mipmaps = 1;
@@ -163,6 +180,9 @@ void ShrinkBlocks(const unsigned char *src, int srcW, int n, int w, int rows, un
 // Draws the picture's part from column x0 and row y0 into the target, at N times the size.
 static void DrawPart(const PictureRenderer *r, PaintPictureFn paint, const void *what, int x0, int y0, int rows) {
     const int n = r->smooth;
+#ifdef PICKER_SOFTWARE_RENDERER
+    FramebufferOfSize(r->target.texture.width, r->target.texture.height);
+#endif
     BeginTextureMode(r->target);
     const bool moved = n != 1 || x0 != 0 || y0 != 0;  // the picture at its own place and size draws as it always has
     if (moved) {
@@ -185,6 +205,7 @@ static void ReadPart(PictureRenderer *r, int texH, int x0, int cols, int rows) {
     const unsigned char *pixels = (const unsigned char *)swGetColorBuffer(&fw, &fh);
     const unsigned char *bottom = pixels + (size_t)fw * 4 * (size_t)(texH - rows * n);
     ShrinkBlocks(bottom, fw, n, cols, rows, r->band + (size_t)x0 * 3, r->w * 3);
+    GiveFramebufferBack();
 }
 #else
 // Reads the part just drawn back from the driver a strip of rows at a time, each shrunk into the band's rows.
