@@ -5,8 +5,11 @@
 # zlib and libpng (the sheet's encoder) and, with --test as well, GoogleTest, for 64-bit Windows into
 # .deps/prefix-win.
 # With --web it installs Debian's emscripten (and, with --test as well, Chromium and npm) and builds the same
-# raylib, libwebp and giflib (the clips' encoders) for the browser into .deps/prefix-web.
+# raylib, libwebp and giflib (the clips' encoders) for the browser into .deps/prefix-web, and raylib once more for a
+# page without WebGL (the web platform with its software renderer) into .deps/prefix-web-software.
 # With --live it also installs Ninja, which the live build (make live) uses.
+# On Linux it also builds the same raylib for no display at all (its memory platform and software renderer) into
+# .deps/prefix-memory: what sheets and clips are drawn with where there is no display.
 # A second run finds everything in place and returns at once.
 set -euo pipefail
 
@@ -286,6 +289,36 @@ build_windows() {
 # Then the clips' encoders, libwebp and giflib, from the same source packages as for Windows, into the same prefix;
 # a stage of its own, so that a prefix built before it is extended rather than built again.
 # Debian's emcc loads Debian's node modules, which a node from elsewhere finds only through NODE_PATH.
+# The page without WebGL: the same raylib for the web platform with its software renderer, which puts each frame
+# into the canvas as a picture (a 2D context), into .deps/prefix-web-software. Three fixes besides the renderer's
+# own (fix_software_alpha): the canvas wants RGBA, not the BGRA the renderer hands a framebuffer by default; raylib
+# opens no window of the page's GLFW on this path, so no key, button or pointer event would reach it: a window
+# without a WebGL context (GLFW_NO_API) is opened for them; and a canvas given a new size gets a frame of that size.
+build_web_software() {
+    local sprefix="$deps/prefix-web-software" work="$deps/work-web-software" f
+    [ -f "$sprefix/.done" ] && return 0
+    say "building raylib 6.0 for a page without WebGL into .deps/prefix-web-software (once, about two minutes)"
+    rm -rf "$work" "$sprefix"
+    fetch_sources "$work"
+    fix_software_alpha "$raylib_src"
+    f="$raylib_src/src/platforms/rcore_web.c"
+    [ "$(grep -c 'platform.pixels = (unsigned int \*)RL_CALLOC(CORE.Window.screen.width\*CORE.Window.screen.height, sizeof(unsigned int));' "$f")" = 1 ] &&
+        grep -q '^static void WindowSizeCallback(GLFWwindow \*window, int width, int height)$' "$f" ||
+        die "raylib's web platform is not the one expected (src/platforms/rcore_web.c)"
+    perl -0pi -e 's/(    platform.pixels = \(unsigned int \*\)RL_CALLOC\(CORE.Window.screen.width\*CORE.Window.screen.height, sizeof\(unsigned int\)\);\n)/$1    glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);\n    platform.handle = glfwCreateWindow(CORE.Window.screen.width, CORE.Window.screen.height, (CORE.Window.title != 0)? CORE.Window.title : " ", NULL, NULL);\n    if (!platform.handle) { glfwTerminate(); TRACELOG(LOG_WARNING, "GLFW: Failed to initialize Window"); return -1; }\n/' "$f"
+    perl -0pi -e 's/(static void WindowSizeCallback\(GLFWwindow \*window, int width, int height\)\n\{\n)/$1    RL_FREE(platform.pixels);\n    platform.pixels = (unsigned int *)RL_CALLOC(width*height, sizeof(unsigned int));\n    CORE.Window.render.width = width;\n    CORE.Window.render.height = height;\n    rlResizeFramebuffer(width, height);\n/' "$f"
+    emcmake cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_INSTALL_PREFIX="$sprefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DPLATFORM=Web \
+          -DOPENGL_VERSION=Software "-DCMAKE_C_FLAGS=-I$root/cmake/web-glfw -DSW_FRAMEBUFFER_OUTPUT_BGRA=0" \
+          >/dev/null 2>&1
+    cmake --build "$work/raylib-build" -j "$(nproc)" >/dev/null 2>&1 ||
+        die "raylib for a page without WebGL did not build (in .deps/work-web-software/raylib-build)"
+    cmake --install "$work/raylib-build" >/dev/null
+    rm -rf "$work"
+    touch "$sprefix/.done"
+    say "browser raylib 6.0 without WebGL ready in .deps/prefix-web-software"
+}
+
 build_web() {
     local wprefix="$deps/prefix-web" work="$deps/work-web"
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
@@ -302,6 +335,7 @@ build_web() {
         touch "$wprefix/.done"
         say "browser raylib 6.0 ready in .deps/prefix-web"
     fi
+    build_web_software
     if [ ! -f "$wprefix/.clip-done" ]; then
         # The page has no threads: libwebp is built without its worker thread (the program asks for none anyway).
         say "building libwebp and giflib for the browser into .deps/prefix-web (once, a few minutes)"
@@ -315,10 +349,44 @@ build_web() {
     fi
 }
 
+# 5. raylib 6.0 without a display, for Linux ------------------------------------------------------------------
+# The same source package, for raylib's memory platform: no window system, every picture drawn by raylib's own
+# software renderer into memory. The program hands sheets and clips over to the build linked with it when there
+# is no display. Its own prefix and work directory, beside the desktop's.
+
+# One fix to raylib 6.0's software renderer, in the unpacked source $1: it forgets that the current colour is
+# translucent once the first triangle after the colour was set is drawn, so the further triangles drawn in that
+# colour (the second half of every thick line, DrawLineEx) came out opaque. The colour's own alpha is looked at again
+# instead, as for the first triangle. Stops when the source is not the one this fix was made for.
+fix_software_alpha() {
+    local f="$1/src/external/rlsw.h"
+    [ "$(grep -c 'RLSW.primitive.hasColorAlpha = false;' "$f")" = 2 ] ||
+        die "raylib's software renderer is not the one expected (src/external/rlsw.h)"
+    sed -i 's/RLSW.primitive.hasColorAlpha = false;/RLSW.primitive.hasColorAlpha = (RLSW.primitive.color[3] < 1.0f);/' "$f"
+}
+
+build_memory() {
+    local mprefix="$deps/prefix-memory" work="$deps/work-memory"
+    [ -f "$mprefix/.done" ] && return 0
+    say "building raylib 6.0 for pictures without a display into .deps/prefix-memory (once, under a minute)"
+    rm -rf "$work" "$mprefix"
+    fetch_sources "$work"
+    fix_software_alpha "$raylib_src"
+    cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$mprefix" \
+          -DBUILD_SHARED_LIBS=OFF -DBUILD_EXAMPLES=OFF -DPLATFORM=Memory -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+          >/dev/null
+    cmake --build "$work/raylib-build" -j "$(nproc)" >/dev/null
+    cmake --install "$work/raylib-build" >/dev/null
+    rm -rf "$work"
+    touch "$mprefix/.done"
+    say "raylib 6.0 without a display ready in .deps/prefix-memory"
+}
+
 if [ "$want_web" = 1 ]; then
     build_web
 elif [ "$want_windows" = 1 ]; then
     build_windows
 else
     build_linux
+    build_memory
 fi

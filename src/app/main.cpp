@@ -2,6 +2,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 
+#include "app/no_display.h"
 #include "app/options.h"
 #include "app/team.h"
 #include "app/window_clip.h"
@@ -175,6 +176,8 @@ int main(int argc, char **argv) {
         return AnswerWritten(0);
     }
     if (opt.task == Task::CheckModule) return CheckModule(opt.modulePath);
+    const int elsewhere = PicturesWithoutDisplay(opt, argv);  // before -C: the command line is handed over whole
+    if (elsewhere >= 0) return elsewhere;
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
         fprintf(stderr, "skin_picker: cannot work in '%s': no such directory, or no permission (see skin_picker "
                         "--help)\n", opt.dir);

@@ -190,3 +190,25 @@ const char *PlatformClipFolder();
 // own name and removes it ("downloaded as NAME"). False, with the reason in `said` and nothing left behind, when
 // it could not be handed over.
 bool PlatformHandOverFile(const char *path, char *said, size_t cap);
+
+// ---------------------------------------------------------------------------------------------------------
+// Pictures where there is no display
+// ---------------------------------------------------------------------------------------------------------
+
+// True when this session has a display a window could open on: on X11 systems DISPLAY names one; Windows always.
+bool PlatformHasDisplay();
+
+// Runs the program `name` that sits beside this one (in the same folder) in this process's place, with the
+// arguments `argv` (argv[0] included, null-terminated) and the same working directory, streams and environment.
+// Returns only when it could not be run (no such program there, or the system has no way to tell where this one
+// is): false.
+bool PlatformRunProgramBeside(const char *name, char *const argv[]);
+
+// Sends what the program writes on its standard output nowhere, until PlatformRestoreOutput is given the result:
+// for a library that greets on stdout as it starts, where the program's answers go. -1 (and nothing changed) when
+// it could not.
+int PlatformMuteOutput();
+
+// Gives the standard output back as it was before the PlatformMuteOutput that returned `muted`; what was written
+// meanwhile is dropped. Nothing for -1.
+void PlatformRestoreOutput(int muted);

@@ -292,3 +292,44 @@ bool PlatformInstalledFile(const char *name, char *buf, size_t cap) {
     if (snprintf(buf, cap, "%s/../share/skin_picker/%s", self, name) >= (int)cap) return buf[0] = '\0', false;
     return true;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Pictures where there is no display
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformHasDisplay() {
+    const char *display = getenv("DISPLAY");
+    return display && display[0];
+}
+
+bool PlatformRunProgramBeside(const char *name, char *const argv[]) {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);  // Linux; elsewhere nothing is run
+    if (n <= 0) return false;
+    path[n] = '\0';
+    char *slash = strrchr(path, '/');
+    if (!slash || (size_t)(slash + 1 - path) + strlen(name) >= sizeof path) return false;
+    strcpy(slash + 1, name);
+    execv(path, argv);
+    return false;
+}
+
+int PlatformMuteOutput() {
+    fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved < 0 || nothing < 0 || dup2(nothing, STDOUT_FILENO) < 0) {
+        if (saved >= 0) close(saved);
+        if (nothing >= 0) close(nothing);
+        return -1;
+    }
+    close(nothing);
+    return saved;
+}
+
+void PlatformRestoreOutput(int muted) {
+    if (muted < 0) return;
+    fflush(stdout);
+    dup2(muted, STDOUT_FILENO);
+    close(muted);
+}

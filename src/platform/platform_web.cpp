@@ -123,3 +123,15 @@ bool PlatformInstalledFile(const char *, char *buf, size_t cap) {
     if (cap) buf[0] = '\0';
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Pictures where there is no display: a page draws in its canvas
+// ---------------------------------------------------------------------------------------------------------
+
+bool PlatformHasDisplay() { return true; }
+
+bool PlatformRunProgramBeside(const char *, char *const[]) { return false; }
+
+int PlatformMuteOutput() { return -1; }
+
+void PlatformRestoreOutput(int) {}

@@ -6,8 +6,18 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/platform.h"
 #include "rlgl.h"
 
+#ifdef PICKER_SOFTWARE_RENDERER
+// raylib's software renderer: no driver and no window system. A band is drawn into the renderer's own framebuffer,
+// made the band's size, and its pixels are read where they lie (RGBA, rows bottom first, as the driver's read back).
+extern "C" bool swResize(int w, int h);
+extern "C" void *swGetColorBuffer(int *width, int *height);
+
+// The longest side drawn at a time; the band's pixel count keeps the memory down well before it.
+static const int kSoftwareMaxSide = 16384;
+#else
 // The few calls of the graphics driver needed here, declared here: the system's GL header drags in windows.h on
 // Windows, whose Rectangle and CloseWindow collide with raylib's.
 extern "C" void glGetIntegerv(unsigned int pname, int *data);
@@ -18,6 +28,7 @@ static const unsigned int kGlMaxTextureSize = 0x0D33;
 static const unsigned int kGlPackAlignment = 0x0D05;
 static const unsigned int kGlRgba = 0x1908;
 static const unsigned int kGlUnsignedByte = 0x1401;
+#endif
 
 // A band holds at most this many pixels at N times the size (64 MB in the driver): a sheet of every variant at
 // radius 60 in one band, at radius 120 in two; the finished band's rows take less again.
@@ -30,10 +41,43 @@ static const int kStripRows = 64;
 // The target
 // ---------------------------------------------------------------------------------------------------------
 
-// A render texture of w x h pixels without a depth buffer: pictures are flat and painted in order, so one would
-// only double the memory the driver holds. Its id is 0 when the driver could not make it.
-static RenderTexture2D LoadColourTarget(int w, int h) {
+#ifdef PICKER_SOFTWARE_RENDERER
+// Gives the renderer's framebuffer back the window's size: in a page the window draws into it between parts (the
+// program with no display has no window that draws, and keeps it the band's size).
+static void GiveFramebufferBack() {
+#ifdef __EMSCRIPTEN__
+    swResize(GetRenderWidth(), GetRenderHeight());
+#endif
+}
+
+// Makes the renderer's framebuffer w x h pixels unless it is already (a resize clears it whole).
+static void FramebufferOfSize(int w, int h) {
+    int fw = 0, fh = 0;
+    swGetColorBuffer(&fw, &fh);
+    if (fw != w || fh != h) swResize(w, h);
+}
+
+// The software renderer's framebuffer, made w x h pixels for each part: the target is that framebuffer (id 0), which
+// the texture mode draws into as into any other. Its texture's id is 0 as well; `ready` says whether it could be
+// made that large.
+static RenderTexture2D LoadColourTarget(int w, int h, bool *ready) {
     RenderTexture2D target = {};
+    int fw = 0, fh = 0;
+    *ready = swResize(w, h) && swGetColorBuffer(&fw, &fh) && fw == w && fh == h;
+    GiveFramebufferBack();
+    target.texture.width = w;
+    target.texture.height = h;
+    target.texture.mipmaps = 1;
+    target.texture.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return target;
+}
+static int MaxPictureSide() { return kSoftwareMaxSide; }
+#else
+// A render texture of w x h pixels without a depth buffer: pictures are flat and painted in order, so one would
+// only double the memory the driver holds. `ready` is false when the driver could not make it.
+static RenderTexture2D LoadColourTarget(int w, int h, bool *ready) {
+    RenderTexture2D target = {};
+    *ready = false;
     target.id = rlLoadFramebuffer();
     if (target.id == 0) return target;
     target.texture.id = rlLoadTexture(nullptr, w, h, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8, 1);
@@ -43,11 +87,18 @@ static RenderTexture2D LoadColourTarget(int w, int h) {
     target.texture.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
     if (target.texture.id != 0) {
         rlFramebufferAttach(target.id, target.texture.id, RL_ATTACHMENT_COLOR_CHANNEL0, RL_ATTACHMENT_TEXTURE2D, 0);
-        if (rlFramebufferComplete(target.id)) return target;
+        *ready = rlFramebufferComplete(target.id);
+        if (*ready) return target;
     }
     UnloadRenderTexture(target);
     return RenderTexture2D{};
 }
+static int MaxPictureSide() {
+    int maxSize = 0;
+    glGetIntegerv(kGlMaxTextureSize, &maxSize);
+    return maxSize;
+}
+#endif
 
 static int Min(long a, long b) { return (int)(a < b ? a : b); }
 
@@ -56,8 +107,7 @@ bool OpenPictureRenderer(int w, int h, int smooth, PictureRenderer *r, long band
     r->w = w;
     r->h = h;
     r->smooth = smooth;
-    int maxSize = 0;
-    glGetIntegerv(kGlMaxTextureSize, &maxSize);
+    const int maxSize = MaxPictureSide();
     const int n = smooth;
     r->tileCols = Min(w, maxSize / n);
     r->bandRows = Min(Min(h, maxSize / n), (bandPixels > 0 ? bandPixels : kBandPixels) / ((long)r->tileCols * n * n));
@@ -67,8 +117,9 @@ bool OpenPictureRenderer(int w, int h, int smooth, PictureRenderer *r, long band
     }
     r->strip = (unsigned char *)malloc((size_t)r->tileCols * n * kStripRows * n * 4);
     r->band = (unsigned char *)malloc((size_t)w * 3 * r->bandRows);
-    if (r->strip && r->band) r->target = LoadColourTarget(r->tileCols * n, r->bandRows * n);
-    if (r->target.id == 0) {
+    bool ready = false;
+    if (r->strip && r->band) r->target = LoadColourTarget(r->tileCols * n, r->bandRows * n, &ready);
+    if (!ready) {
         fprintf(stderr, "skin_picker: could not make a %d x %d picture to draw in\n", r->tileCols * n,
                 r->bandRows * n);
         ClosePictureRenderer(r);
@@ -129,6 +180,9 @@ void ShrinkBlocks(const unsigned char *src, int srcW, int n, int w, int rows, un
 // Draws the picture's part from column x0 and row y0 into the target, at N times the size.
 static void DrawPart(const PictureRenderer *r, PaintPictureFn paint, const void *what, int x0, int y0, int rows) {
     const int n = r->smooth;
+#ifdef PICKER_SOFTWARE_RENDERER
+    FramebufferOfSize(r->target.texture.width, r->target.texture.height);
+#endif
     BeginTextureMode(r->target);
     const bool moved = n != 1 || x0 != 0 || y0 != 0;  // the picture at its own place and size draws as it always has
     if (moved) {
@@ -143,22 +197,39 @@ static void DrawPart(const PictureRenderer *r, PaintPictureFn paint, const void 
     rlSetLineWidth(1.0f);
 }
 
+#ifdef PICKER_SOFTWARE_RENDERER
+// Shrinks the part just drawn into the band's rows from where it lies in the framebuffer: its top `rows` * N rows.
+static void ReadPart(PictureRenderer *r, int texH, int x0, int cols, int rows) {
+    const int n = r->smooth;
+    int fw = 0, fh = 0;
+    const unsigned char *pixels = (const unsigned char *)swGetColorBuffer(&fw, &fh);
+    const unsigned char *bottom = pixels + (size_t)fw * 4 * (size_t)(texH - rows * n);
+    ShrinkBlocks(bottom, fw, n, cols, rows, r->band + (size_t)x0 * 3, r->w * 3);
+    GiveFramebufferBack();
+}
+#else
+// Reads the part just drawn back from the driver a strip of rows at a time, each shrunk into the band's rows.
+static void ReadPart(PictureRenderer *r, int texH, int x0, int cols, int rows) {
+    const int n = r->smooth;
+    rlEnableFramebuffer(r->target.id);
+    glPixelStorei(kGlPackAlignment, 1);
+    for (int s = 0; s < rows; s += kStripRows) {
+        const int k = Min(kStripRows, rows - s);
+        glReadPixels(0, texH - (s + k) * n, cols * n, k * n, kGlRgba, kGlUnsignedByte, r->strip);
+        ShrinkBlocks(r->strip, cols * n, n, cols, k, r->band + (size_t)r->w * 3 * s + (size_t)x0 * 3, r->w * 3);
+    }
+    rlDisableFramebuffer();
+}
+#endif
+
 bool RenderPicture(PictureRenderer *r, PaintPictureFn paint, const void *what, TakeRowsFn take, void *to) {
-    const int n = r->smooth, texH = r->target.texture.height;
+    const int texH = r->target.texture.height;
     for (int y0 = 0; y0 < r->h; y0 += r->bandRows) {
         const int rows = Min(r->bandRows, r->h - y0);
         for (int x0 = 0; x0 < r->w; x0 += r->tileCols) {
             const int cols = Min(r->tileCols, r->w - x0);
             DrawPart(r, paint, what, x0, y0, rows);
-            rlEnableFramebuffer(r->target.id);
-            glPixelStorei(kGlPackAlignment, 1);
-            for (int s = 0; s < rows; s += kStripRows) {
-                const int k = Min(kStripRows, rows - s);
-                glReadPixels(0, texH - (s + k) * n, cols * n, k * n, kGlRgba, kGlUnsignedByte, r->strip);
-                ShrinkBlocks(r->strip, cols * n, n, cols, k, r->band + (size_t)r->w * 3 * s + (size_t)x0 * 3,
-                             r->w * 3);
-            }
-            rlDisableFramebuffer();
+            ReadPart(r, texH, x0, cols, rows);
         }
         if (!take(to, y0, rows, r->band)) return false;
     }
@@ -171,7 +242,13 @@ bool OpenHiddenWindow(const char *title) {
     SetConfigFlags(FLAG_WINDOW_HIDDEN);
     for (int attempt = 0; attempt < 3; attempt++) {
         if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+#ifdef PICKER_SOFTWARE_RENDERER
+        const int muted = PlatformMuteOutput();  // the software renderer greets on stdout, past the log level
         InitWindow(320, 200, title);
+        PlatformRestoreOutput(muted);
+#else
+        InitWindow(320, 200, title);
+#endif
         if (IsWindowReady()) return true;
     }
     return false;

@@ -1,5 +1,7 @@
 // Pictures drawn off screen in the graphics driver, smooth or not, in bands of rows: a sheet of any size and
-// every frame of a clip. Needs a window (a hidden one will do) and the real driver.
+// every frame of a clip. Needs a window (a hidden one will do) and the real driver; built with
+// PICKER_SOFTWARE_RENDERER (the program that draws pictures with no display, the page without WebGL), raylib's
+// software renderer instead, drawing into its own framebuffer in memory.
 //
 // At smoothness N a picture is drawn at N times its size and shrunk back, each pixel the mean of its N x N block:
 // edges come out anti-aliased. Lines the drawings draw one pixel wide are drawn N pixels wide there, so they keep

@@ -92,10 +92,14 @@ for args in "${refused[@]}"; do
 done
 [ "$(snapshot "$D")" = "$before" ] && pass "refused command lines write nothing" || fail "a refused command line wrote"
 
-# 3. A sheet needs a display, as the window does; without one it says so and writes nothing.
-(cd "$D" && DISPLAY= WAYLAND_DISPLAY= timeout 20 "$EXE" --sheet nodisplay.png >/dev/null 2>"$WORK/err"); status=$?
+# 3. Without a display a sheet is drawn by the software program beside the picker (software_pictures_test); a
+#    picker without it beside it needs a display for sheets, as the window does: it says so and writes nothing.
+mkdir -p "$WORK/alone"; cp "$EXE" "$WORK/alone/"
+(cd "$D" && DISPLAY= WAYLAND_DISPLAY= timeout 20 "$WORK/alone/$(basename "$EXE")" --sheet nodisplay.png >/dev/null \
+    2>"$WORK/err"); status=$?
 [ "$status" = 1 ] && [ ! -e "$D/nodisplay.png" ] && [ ! -e "$D/nodisplay.png.tmp" ] \
-    && pass "no display: status 1, $(cat "$WORK/err")" || fail "no display: status $status, $(cat "$WORK/err")"
+    && pass "no display, no software program: status 1, $(cat "$WORK/err")" \
+    || fail "no display, no software program: status $status, $(cat "$WORK/err")"
 
 start_x
 

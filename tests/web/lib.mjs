@@ -28,7 +28,10 @@ export async function start(dist) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "picker-web-"));
   // Software compositing as on a machine without a graphics card: the page drew about a fifth more frames a second
   // than with the compositor on SwiftShader too.
-  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-compositing",
+  // PICKER_NO_WEBGL: a browser that offers no WebGL at all, where the page draws with its software renderer.
+  const webgl = process.env.PICKER_NO_WEBGL ? ["--disable-3d-apis"]
+                                            : ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+  const args = [...webgl, "--disable-gpu-compositing",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const { server, url } = await serve(dist);
@@ -45,7 +48,7 @@ export async function start(dist) {
     server.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { browser, url, profile, close };
+  return { browser, url: url + (process.env.PICKER_PAGE_QUERY || ""), profile, close };  // ?renderer=...
 }
 
 // A tab of the page whose canvas keeps its picture between frames (so pixels can be read back), which keeps

@@ -16,5 +16,11 @@ notices=(-DTABLE="$web_build/notices_table.txt" -DNOTICES="$root/packaging/notic
 version=$(sed -nE 's/^project\(.* VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
 cmake -DCHECK="$root/dist/web/THIRD_PARTY_NOTICES.txt" "${notices[@]}"
 cmake -DZIP="$root/dist/skin_picker-$version-web.zip" "${notices[@]}"
-node page_test.mjs "$root/dist/web"
-node clip_test.mjs "$root/dist/web"
+# The page without WebGL links the same libraries: the same notices hold for it.
+cmake -DCHECK="$root/dist/web/THIRD_PARTY_NOTICES.txt" "${notices[@]}" -DMAP="$web_build/skin_picker_software.map"
+# The WebGL build (asked for: the tests' WebGL is a software one, which the page would pass over), then the page
+# with WebGL switched off in the browser, where it draws with its own software renderer.
+PICKER_PAGE_QUERY="?renderer=webgl" node page_test.mjs "$root/dist/web"
+PICKER_PAGE_QUERY="?renderer=webgl" node clip_test.mjs "$root/dist/web"
+PICKER_NO_WEBGL=1 node page_test.mjs "$root/dist/web"
+PICKER_NO_WEBGL=1 node clip_test.mjs "$root/dist/web"
