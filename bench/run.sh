@@ -12,6 +12,7 @@
 #                  pointer moves over it
 #   sheets.sh      contact sheets at radius 30 and 120: raylib's own PNG writer against the program's streamed one
 #   clips.sh       clips of three variants (WebP, GIF) and of all 59, and smooth sheets at radius 30 and 120
+#   live.sh        live edits: a family's source and the drawing kit, from the save to the swap, and their parts
 # Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs] [seconds at each capped position]
 set -euo pipefail
 
@@ -93,4 +94,8 @@ echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== clips and smooth sheets, whole runs: median time of 3, peak resident memory, load average beside each"
 bash "$root/bench/clips.sh" "$build"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== live edits: from the save to the new drawing, and the parts"
+bash "$root/bench/live.sh"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -38,6 +38,8 @@ struct Handover {
     double buildSeconds;
     double checkSeconds[SKIN_COUNT];
     long long savedNs[SKIN_COUNT];     // when the newest source of the family was saved; 0 at start
+    long long noticedNs;               // when the watcher saw the change (the build's start)
+    long long checkedNs[SKIN_COUNT];   // when the family's check ended
 };
 }  // namespace
 
@@ -85,6 +87,13 @@ static bool gStarted;                      // the first round (build what is sta
 
 static double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The wall clock, as the files' times are: nanoseconds since the epoch.
+static long long WallNs() {
+    return (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // The newest time a file of the folder was saved, in nanoseconds since the epoch.
@@ -231,6 +240,7 @@ static void CheckModule(int s, Handover *h) {
     const double start = Seconds();
     const bool passed = Check(s, copy, h);
     h->checkSeconds[s] = Seconds() - start;
+    h->checkedNs[s] = WallNs();
     if (passed) {
         snprintf(h->copy[s], sizeof h->copy[s], "%s", copy);
         return;
@@ -250,6 +260,7 @@ static void RunJob(unsigned job, unsigned *owed) {
         h.savedNs[s] = kit > own ? kit : own;
     }
     gStarted = true;
+    h.noticedNs = WallNs();
     const double start = Seconds();
     if (Build(job, &h)) h.buildSucceeded = true;
     else *owed |= job;  // built again with the next change
@@ -363,13 +374,14 @@ static void SaySwapped(const Handover &h, int s) {
         fprintf(stderr, "skin_picker: live: %s drawn from its module\n", families[s].title);
         return;
     }
-    const long long now = (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const long long now = WallNs();
+    const double noticed = 1e-9 * (double)(h.noticedNs - h.savedNs[s]);
+    const double total = 1e-9 * (double)(now - h.savedNs[s]);
     fprintf(stderr,
-            "skin_picker: live: %s swapped in %.2f s after the save (build %.2f s, check %.2f s; %.0f frames a "
-            "second meanwhile)\n",
-            families[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s], gBuildFps);
+            "skin_picker: live: %s swapped in %.2f s after the save (noticed %.2f s, build %.2f s, check %.2f s, "
+            "swap %.2f s; %.0f frames a second meanwhile)\n",
+            families[s].title, total, noticed, h.buildSeconds, h.checkSeconds[s],
+            1e-9 * (double)(now - h.checkedNs[s]), gBuildFps);
 }
 
 // The band's text: the last failure, else the names file's note.
