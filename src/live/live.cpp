@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 
@@ -46,6 +47,7 @@ struct Handover {
 static const unsigned ALL_FAMILIES = (1u << SKIN_COUNT) - 1;
 static const double CHECK_SECONDS = 8.0;  // a variant whose check takes longer is taken for a hang
 static const double BUILD_SECONDS = 600.0;
+static const int WATCH_MS = 40;  // how often the sources are looked at: a save is seen within this
 
 static char gRoot[512];      // the project: the working directory
 static char gBuildDir[512];  // the live build: this program's folder
@@ -106,10 +108,25 @@ static long long NewestSave(const FolderWatch &w) {
 static char gOutput[256 * 1024];
 
 // Builds the families of `job`; true when the build succeeded. On failure its whole output goes to stderr.
+// A live build made by Ninja (as make live makes it) is built by Ninja itself, which starts in a few
+// milliseconds; cmake --build starts cmake first, a tenth of a second and more. Any other build, or no ninja to
+// be found, goes through cmake --build.
 static bool Build(unsigned job, Handover *h) {
     static char targets[SKIN_COUNT][48];
-    const char *argv[8 + SKIN_COUNT] = {"cmake", "--build", gBuildDir, "--target"};
-    int n = 4;
+    static int useNinja = -1;  // not known yet
+    if (useNinja < 0) {
+        char manifest[600];
+        FileStamp st;
+        snprintf(manifest, sizeof manifest, "%s/build.ninja", gBuildDir);
+        useNinja = PlatformFileStamp(manifest, &st) ? 1 : 0;
+    }
+    const char *argv[8 + SKIN_COUNT];
+    int n = 0;
+    if (useNinja) {
+        for (const char *a : {"ninja", "-C", (const char *)gBuildDir}) argv[n++] = a;
+    } else {
+        for (const char *a : {"cmake", "--build", (const char *)gBuildDir, "--target"}) argv[n++] = a;
+    }
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (!(job & (1u << s))) continue;
         snprintf(targets[s], sizeof targets[s], "family_%s", families[s].folder);
@@ -117,7 +134,11 @@ static bool Build(unsigned job, Handover *h) {
     }
     argv[n] = nullptr;
     size_t len = 0;
-    const ChildResult r = PlatformRunChild(argv, BUILD_SECONDS, true, gOutput, sizeof gOutput, &len);
+    ChildResult r = PlatformRunChild(argv, BUILD_SECONDS, true, gOutput, sizeof gOutput, &len);
+    if (useNinja && r.end == CHILD_NOT_STARTED) {  // no ninja on the PATH: cmake finds the one it was set up with
+        useNinja = 0;
+        return Build(job, h);
+    }
     if (r.end == CHILD_EXITED && r.code == 0) return true;
 
     h->buildFailed = true;
@@ -295,7 +316,7 @@ static void BuildThread() {
             RunJob(job, &owed);
             continue;  // at once: what was saved during the build
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(WATCH_MS));
     }
 }
 
