@@ -44,7 +44,7 @@ wait_swaps() {  # until the picker has said "swapped in" $1 times in all; 120 s 
 }
 
 export CCACHE_DISABLE=1
-for try in 1 2 3; do  # a window that could not be opened under a busy X server: started again
+for _ in 1 2 3; do  # a window that could not be opened under a busy X server: started again
     (cd "$P" && exec "$B/skin_picker" --live 2>"$work/out.log" >/dev/null) &
     picker=$!
     for _ in $(seq 1200); do
