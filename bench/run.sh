@@ -13,6 +13,7 @@
 #   sheets.sh      contact sheets at radius 30 and 120: raylib's own PNG writer against the program's streamed one
 #   clips.sh       clips of three variants (WebP, GIF) and of all 59, and smooth sheets at radius 30 and 120
 #   software.sh    sheets, a clip and the tally's sheet with no display (the software renderer) against the driver
+#   live.sh        live edits: a family's source and the drawing kit, from the save to the swap, and their parts
 # Usage: bench/run.sh [frame batches] [frames per batch] [start-up runs] [seconds at each capped position]
 set -euo pipefail
 
@@ -98,4 +99,8 @@ echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== pictures with no display (software renderer) against the driver's: median time of 3, peak resident memory"
 bash "$root/bench/software.sh" "$build"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== live edits: from the save to the new drawing, and the parts"
+bash "$root/bench/live.sh"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

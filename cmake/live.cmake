@@ -19,9 +19,19 @@ add_dependencies(skin_picker live_exports)
 target_link_options(skin_picker PRIVATE "LINKER:--dynamic-list=${LIVE_EXPORTS}.list" "${LIVE_EXPORTS}.ld")
 set_property(TARGET skin_picker APPEND PROPERTY LINK_DEPENDS ${LIVE_EXPORTS}.list ${LIVE_EXPORTS}.ld)
 
+# The modules are compiled for build time, not speed: unoptimised (a drawing's arithmetic costs microseconds a
+# frame either way, and floating point stays as written at every level) and with debug information, for a
+# debugger on a drawing that crashes.
+set(LIVE_MODULE_OPTIONS -O0 -g)
+# The headers every drawing includes and nobody here edits, parsed once per module into a precompiled header:
+# <math.h> in C++ brings much of the standard library with it, and reading it took half of a family's compile.
+set(LIVE_PRECOMPILED <math.h> <raylib.h>)
+
 # 2. The kit, compiled once for all modules, hidden in each.
 add_library(live_kit OBJECT src/draw/kit.cpp)
 target_include_directories(live_kit PRIVATE src ${RAYLIB_INCLUDE})
+target_compile_options(live_kit PRIVATE ${LIVE_MODULE_OPTIONS})
+target_precompile_headers(live_kit PRIVATE ${LIVE_PRECOMPILED})
 set_target_properties(live_kit PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
 
@@ -36,14 +46,16 @@ foreach(family ${LIVE_FAMILIES})
   file(GLOB family_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/skins/${family}/*.cpp)
   add_library(family_${family} MODULE ${family_sources} src/live/family_module.cpp $<TARGET_OBJECTS:live_kit>)
   target_include_directories(family_${family} PRIVATE src ${RAYLIB_INCLUDE})
+  target_compile_options(family_${family} PRIVATE ${LIVE_MODULE_OPTIONS})
+  target_precompile_headers(family_${family} PRIVATE ${LIVE_PRECOMPILED})
   target_compile_definitions(family_${family} PRIVATE FAMILY_HEADER="skins/${family}/${family}.h"
     FAMILY_ROW=${upper}_ROW)
   set_target_properties(family_${family} PROPERTIES PREFIX "" OUTPUT_NAME ${family}
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/modules/built CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  # cp and mv rather than cmake -E: two processes that start in a millisecond, not in a tenth of a second.
   add_custom_command(TARGET family_${family} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:family_${family}> ${CMAKE_BINARY_DIR}/modules/${family}.so.tmp
-    COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/modules/${family}.so.tmp
-      ${CMAKE_BINARY_DIR}/modules/${family}.so
+    COMMAND cp $<TARGET_FILE:family_${family}> ${CMAKE_BINARY_DIR}/modules/${family}.so.tmp
+    COMMAND mv -f ${CMAKE_BINARY_DIR}/modules/${family}.so.tmp ${CMAKE_BINARY_DIR}/modules/${family}.so
     VERBATIM)
 endforeach()

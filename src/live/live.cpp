@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 
@@ -38,12 +39,15 @@ struct Handover {
     double buildSeconds;
     double checkSeconds[SKIN_COUNT];
     long long savedNs[SKIN_COUNT];     // when the newest source of the family was saved; 0 at start
+    long long noticedNs;               // when the watcher saw the change (the build's start)
+    long long checkedNs[SKIN_COUNT];   // when the family's check ended
 };
 }  // namespace
 
 static const unsigned ALL_FAMILIES = (1u << SKIN_COUNT) - 1;
 static const double CHECK_SECONDS = 8.0;  // a variant whose check takes longer is taken for a hang
 static const double BUILD_SECONDS = 600.0;
+static const int WATCH_MS = 40;  // how often the sources are looked at: a save is seen within this
 
 static char gRoot[512];      // the project: the working directory
 static char gBuildDir[512];  // the live build: this program's folder
@@ -87,6 +91,13 @@ static double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The wall clock, as the files' times are: nanoseconds since the epoch.
+static long long WallNs() {
+    return (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 // The newest time a file of the folder was saved, in nanoseconds since the epoch.
 static long long NewestSave(const FolderWatch &w) {
     long long newest = 0;
@@ -97,10 +108,25 @@ static long long NewestSave(const FolderWatch &w) {
 static char gOutput[256 * 1024];
 
 // Builds the families of `job`; true when the build succeeded. On failure its whole output goes to stderr.
+// A live build made by Ninja (as make live makes it) is built by Ninja itself, which starts in a few
+// milliseconds; cmake --build starts cmake first, a tenth of a second and more. Any other build, or no ninja to
+// be found, goes through cmake --build.
 static bool Build(unsigned job, Handover *h) {
     static char targets[SKIN_COUNT][48];
-    const char *argv[8 + SKIN_COUNT] = {"cmake", "--build", gBuildDir, "--target"};
-    int n = 4;
+    static int useNinja = -1;  // not known yet
+    if (useNinja < 0) {
+        char manifest[600];
+        FileStamp st;
+        snprintf(manifest, sizeof manifest, "%s/build.ninja", gBuildDir);
+        useNinja = PlatformFileStamp(manifest, &st) ? 1 : 0;
+    }
+    const char *argv[8 + SKIN_COUNT];
+    int n = 0;
+    if (useNinja) {
+        for (const char *a : {"ninja", "-C", (const char *)gBuildDir}) argv[n++] = a;
+    } else {
+        for (const char *a : {"cmake", "--build", (const char *)gBuildDir, "--target"}) argv[n++] = a;
+    }
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (!(job & (1u << s))) continue;
         snprintf(targets[s], sizeof targets[s], "family_%s", families[s].folder);
@@ -108,7 +134,11 @@ static bool Build(unsigned job, Handover *h) {
     }
     argv[n] = nullptr;
     size_t len = 0;
-    const ChildResult r = PlatformRunChild(argv, BUILD_SECONDS, true, gOutput, sizeof gOutput, &len);
+    ChildResult r = PlatformRunChild(argv, BUILD_SECONDS, true, gOutput, sizeof gOutput, &len);
+    if (useNinja && r.end == CHILD_NOT_STARTED) {  // no ninja on the PATH: cmake finds the one it was set up with
+        useNinja = 0;
+        return Build(job, h);
+    }
     if (r.end == CHILD_EXITED && r.code == 0) return true;
 
     h->buildFailed = true;
@@ -231,6 +261,7 @@ static void CheckModule(int s, Handover *h) {
     const double start = Seconds();
     const bool passed = Check(s, copy, h);
     h->checkSeconds[s] = Seconds() - start;
+    h->checkedNs[s] = WallNs();
     if (passed) {
         snprintf(h->copy[s], sizeof h->copy[s], "%s", copy);
         return;
@@ -250,6 +281,7 @@ static void RunJob(unsigned job, unsigned *owed) {
         h.savedNs[s] = kit > own ? kit : own;
     }
     gStarted = true;
+    h.noticedNs = WallNs();
     const double start = Seconds();
     if (Build(job, &h)) h.buildSucceeded = true;
     else *owed |= job;  // built again with the next change
@@ -284,7 +316,7 @@ static void BuildThread() {
             RunJob(job, &owed);
             continue;  // at once: what was saved during the build
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(WATCH_MS));
     }
 }
 
@@ -363,13 +395,14 @@ static void SaySwapped(const Handover &h, int s) {
         fprintf(stderr, "skin_picker: live: %s drawn from its module\n", families[s].title);
         return;
     }
-    const long long now = (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const long long now = WallNs();
+    const double noticed = 1e-9 * (double)(h.noticedNs - h.savedNs[s]);
+    const double total = 1e-9 * (double)(now - h.savedNs[s]);
     fprintf(stderr,
-            "skin_picker: live: %s swapped in %.2f s after the save (build %.2f s, check %.2f s; %.0f frames a "
-            "second meanwhile)\n",
-            families[s].title, 1e-9 * (double)(now - h.savedNs[s]), h.buildSeconds, h.checkSeconds[s], gBuildFps);
+            "skin_picker: live: %s swapped in %.2f s after the save (noticed %.2f s, build %.2f s, check %.2f s, "
+            "swap %.2f s; %.0f frames a second meanwhile)\n",
+            families[s].title, total, noticed, h.buildSeconds, h.checkSeconds[s],
+            1e-9 * (double)(now - h.checkedNs[s]), gBuildFps);
 }
 
 // The band's text: the last failure, else the names file's note.

@@ -33,10 +33,12 @@ static bool CheckOne(const char *path, float now, RenderTexture2D target) {
         printf("check: slot %d\n", v);
         fflush(stdout);
         BeginTextureMode(target);
+        BeginScissorMode(0, 0, 1, 1);  // the drawing's calls are all made; the rasteriser has next to nothing to fill
         for (int i = 0; i < gRadiusCount; i++) {
             for (float t : kMoments) row[v](32.0f, 32.0f, gRadii[i], t);
             for (float dt : kAfterNow) row[v](32.0f, 32.0f, gRadii[i], now + dt);
         }
+        EndScissorMode();
         EndTextureMode();
     }
     PlatformUnloadModule(handle);
