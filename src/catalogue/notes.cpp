@@ -259,7 +259,8 @@ NotesRead ReadNotesFile(const char *path, Notes *n) {
 
 namespace {
 struct NotesToWrite {
-    FILE *there;        // the file being replaced, open for reading (null: none yet), whose other lines are kept
+    FILE **there;       // the file being replaced, open for reading (null: none yet), whose other lines are kept;
+                        // closed once read, as Windows replaces no file that is still open
     const Notes *own;   // the notes the file held as the picker's own, replaced by `notes`
     const Notes *notes;
     bool *readFailed;   // set when reading `there` fails: nothing may replace it then
@@ -279,14 +280,16 @@ static bool WriteNotes(FILE *f, const void *what) {
             EscapeNote(w.notes->text[s][v], escaped, sizeof escaped);
             ok = fprintf(f, "%d %d\t%s\n", s, v, escaped) > 0 && ok;
         }
-    if (!w.there) return ok;
+    if (!*w.there) return ok;
     const bool read = ScanNotes(
-        w.there, w.own, [](int, int, const char *) {},
+        *w.there, w.own, [](int, int, const char *) {},
         [&](LineReader *r, const char *line, size_t len, bool more) {
             ok = fwrite(line, 1, len, f) == len && ok;
             if (more) ok = CopyRest(r, f) && ok;
             ok = fputc('\n', f) != EOF && ok;
         });
+    fclose(*w.there);
+    *w.there = nullptr;
     *w.readFailed = !read;
     return ok && read;
 }
@@ -306,11 +309,12 @@ static SaveResult OpenForSave(const char *path, FILE **f) {
 
 SaveResult SaveNotesFile(const char *path, const Notes &n, const Notes &own) {
     bool readFailed = false;
-    NotesToWrite w = {nullptr, &own, &n, &readFailed};
-    const SaveResult opened = OpenForSave(path, &w.there);
+    FILE *there = nullptr;
+    NotesToWrite w = {&there, &own, &n, &readFailed};
+    const SaveResult opened = OpenForSave(path, &there);
     if (opened != SAVE_DONE) return opened;
     const SaveResult r = SaveFileWhole(path, WriteNotes, &w);
-    if (w.there) fclose(w.there);
+    if (there) fclose(there);
     return r == SAVE_WRITE_FAILED && readFailed ? SAVE_NOT_READ : r;
 }
 
@@ -337,10 +341,11 @@ bool SaveNotesAtExit() {
     if (SaveNotes() == SAVE_DONE) return true;
     TellNeverSaved(kNotesName, "note");
     bool readFailed = false;
-    NotesToWrite w = {nullptr, &notesRead, &notes, &readFailed};
-    OpenForSave(kNotesName, &w.there);
+    FILE *there = nullptr;
+    NotesToWrite w = {&there, &notesRead, &notes, &readFailed};
+    OpenForSave(kNotesName, &there);
     WriteNotes(stderr, &w);
-    if (w.there) fclose(w.there);
+    if (there) fclose(there);
     fflush(stderr);
     return false;
 }
