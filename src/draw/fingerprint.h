@@ -1,0 +1,27 @@
+// A drawing's fingerprint: a short hash of what it draws, made without a window. While a recording is open, every
+// drawing call the kit and the families make (the raylib functions they use) is hashed with its arguments instead
+// of being drawn; the program is linked so that those calls pass through the recorder (cmake/fingerprint.cmake).
+// A drawing is recorded at a few fixed moments and one fixed size; coordinates, sizes and angles are rounded to
+// 1/64, so that a float's last bit does not change the hash. The same drawing gives the same fingerprint on every
+// run of a build.
+#pragma once
+
+#include <stdint.h>
+
+// A variant's drawing as the families and the kit draw it: centre (cx, cy), base radius r, time t in seconds.
+typedef void (*DrawingFn)(float cx, float cy, float r, float t);
+
+// The fingerprint of `fn`'s drawing; never 0 (0 means "none known"), 0 for a null `fn`.
+uint64_t FingerprintDrawing(DrawingFn fn);
+
+// How fingerprints are made: the fixed size and moments a drawing is recorded at.
+constexpr float FINGERPRINT_RADIUS = 30.0f;
+constexpr float FINGERPRINT_CENTRE = 64.0f;
+constexpr int FINGERPRINT_MOMENTS = 4;
+extern const float kFingerprintMoments[FINGERPRINT_MOMENTS];
+
+// Recording by hand (the guarded calls of live designs' modules use these): between Begin and End the drawing
+// calls are hashed, not drawn. End returns the hash (never 0). Recordings do not nest.
+void BeginDrawingRecord();
+uint64_t EndDrawingRecord();
+bool DrawingRecordOpen();
