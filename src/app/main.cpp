@@ -9,6 +9,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/seen.h"
 #include "catalogue/text_file.h"
 #include "live/live.h"
 #include "picker/idle.h"
@@ -63,11 +64,11 @@ static bool MayRead(const char *name, OpenResult r) {
 
 // The files of the working directory the mode reads, looked at before the log's hold is taken, so that a start
 // refused never holds it: the names file must be a file or nothing (it is read whatever it holds: a warning says
-// what is wrong with it), the log and the notes file must be readable or absent.
-static bool MayReadFiles(bool readsLog, bool readsNotes) {
-    const char *names[] = {kNamesFileName, kLogName, kNotesName};
-    const bool reads[] = {true, readsLog, readsNotes};
-    for (int i = 0; i < 3; i++) {
+// what is wrong with it), the log, the notes file and the seen file must be readable or absent.
+static bool MayReadFiles(bool readsLog, bool readsNotes, bool readsSeen) {
+    const char *names[] = {kNamesFileName, kLogName, kNotesName, kSeenName};
+    const bool reads[] = {true, readsLog, readsNotes, readsSeen};
+    for (int i = 0; i < 4; i++) {
         if (!reads[i]) continue;
         OpenResult r = OPEN_DONE;
         FILE *f = OpenTextFile(names[i], &r);
@@ -189,7 +190,7 @@ int main(int argc, char **argv) {
                           (opt.task == Task::List && !opt.listLog) || opt.task == Task::Clip;
     const bool readsNotes =
         opt.task == Task::Window || (opt.task == Task::List && opt.listNotes && !opt.listLog);
-    if (!MayReadFiles(readsLog, readsNotes)) return 1;
+    if (!MayReadFiles(readsLog, readsNotes, opt.task == Task::Window)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.task == Task::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     if (team) SetTraceLogCallback(LogToStderr);
@@ -199,6 +200,10 @@ int main(int argc, char **argv) {
     if (opt.task == Task::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
     if (opt.task == Task::Clip) return WriteClipFile(ClipCommand(opt));
     if (!MayRead(kNotesName, LoadNotes())) return 1;  // beside the log, under the same hold
+    // What the reviewer last saw of each drawing, against the drawings shown now: the program's own (live
+    // designs' modules take their place later, and set their own fingerprints then).
+    FingerprintTable(fns, drawnPrint);
+    if (!MayRead(kSeenName, LoadSeen())) return 1;  // beside the log, under the same hold
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;
@@ -230,5 +235,6 @@ int main(int argc, char **argv) {
     // Picks or notes that never reached their file: tried once more, else printed.
     const bool picksSaved = SaveBadSkinsAtExit();
     const bool notesSaved = SaveNotesAtExit();
-    return picksSaved && notesSaved ? 0 : 1;
+    const bool seenSaved = SaveSeenAtExit();  // every variant without a mark was in front of the reviewer
+    return picksSaved && notesSaved && seenSaved ? 0 : 1;
 }

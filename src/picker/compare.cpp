@@ -6,6 +6,7 @@
 
 #include "draw/look.h"
 #include "draw/wrap.h"
+#include "picker/changed.h"
 #include "picker/keys.h"
 #include "picker/note_field.h"
 #include "picker/screen.h"
@@ -218,6 +219,7 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     }
     Badge(number, cell.cx, cell.cy, cell.disc, 14);
     PaintNoteMark(skin, slot, cx, cy, cell.disc);
+    PaintChangedMark(skin, slot, cx, cy, cell.disc);
 
     const int y = cell.captionTop;
     Centred(skinMeta[skin].name, cx, y, 18, {205, 195, 225, 255});

@@ -6,6 +6,7 @@
 
 #include "catalogue/rejection_log.h"
 #include "draw/look.h"
+#include "picker/changed.h"
 #include "picker/compare.h"
 #include "picker/focus.h"
 #include "picker/help.h"
@@ -61,6 +62,7 @@ struct Turn {
     bool hoverChip;
     GridItem hover;
     SkinSlot restored;         // the chip restored in this frame, still painted in its place
+    bool markedSeen;           // M took a variant's changed mark away
 };
 }  // namespace
 
@@ -74,17 +76,20 @@ static void SetFlag(int s, int v, bool rejected) {
     SaveBadSkins();
 }
 
-// A reject or restore by click or key: made, and remembered so that it can be undone.
+// A reject or restore by click or key: made, and remembered so that it can be undone. The variant is seen at its
+// drawing now.
 static void Decide(PickerState *st, int s, int v, bool rejected) {
     SetFlag(s, v, rejected);
+    SeenNow(s, v);
     HistoryRecord(&st->history, s, v, rejected);
     st->decisions++;
 }
 
 // An undo (or redo) of `step`: the note or the flag set back (or again), and the focus taken to the variant it
-// changed.
+// changed. Deciding again is deciding: the variant is seen at its drawing now.
 static void Revert(PickerState *st, const Step &step, bool undo) {
     if (!NoteStepApply(&notes, &st->history, step, undo)) SetFlag(step.skin, step.slot, undo != (step.rejected != 0));
+    SeenNow(step.skin, step.slot);
     FocusOn(&st->focus, step.skin, step.slot);
 }
 
@@ -106,6 +111,7 @@ static void NoteTurnInput(PickerState *st, Turn *in) {
     if (!st->note.open) return;
     const NoteTurn turn = NoteFieldInput(&st->note, &st->history, in->typed, in->pointer, in->click);
     in->noteChanged = turn.changed;
+    if (turn.changed) SeenNow(st->note.skin, st->note.slot);  // a note is a decision on the variant
     in->noting = true;
     in->keys = 0;
     in->click = in->pointerLive = false;
@@ -147,7 +153,13 @@ static void CompareTurnInput(PickerState *st, Turn *in) {
     if (!turn.tookFrame) return;
     in->comparing = true;
     in->click = in->pointerLive = false;
-    in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare));
+    const int m = CompareMemberAt(&st->compare, in->pointer);
+    if ((in->keys & ActionBit(Action::MarkSeen)) && m >= 0) {
+        SeenNow(st->compare.member[m].skin, st->compare.member[m].slot);
+        in->markedSeen = true;
+    }
+    in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare) |
+                  ActionBit(Action::MarkSeen));
     LoupeClose(st);
 }
 
@@ -341,6 +353,10 @@ static void DecideGrid(PickerState *st, Turn *in) {
                         : in->hovered  ? SkinSlot{in->hover.skin, in->hover.slot}
                                        : NO_SKIN_SLOT;
     if (target.skin < 0) return;
+    if (in->keys & ActionBit(Action::MarkSeen)) {
+        SeenNow(target.skin, target.slot);
+        in->markedSeen = true;
+    }
     const bool rejected = bad[target.skin][target.slot] != 0;
     if (!rejected && (in->keys & ActionBit(Action::Reject))) {
         Decide(st, target.skin, target.slot, true);
@@ -393,6 +409,7 @@ static void PaintSkinSection(const PickerState *st, const Turn &in, int s) {
         ViewText(varMeta[s][v].label, cx - w / 2, cy + PREVIEW_LABEL_DY, PREVIEW_LABEL_SIZE, kLabelText);
         PaintCompareBadge(&st->compare, s, v, cx, cy, PREVIEW_HALF);
         PaintNoteMark(s, v, cx, cy, PREVIEW_HALF);
+        PaintChangedMark(s, v, cx, cy, PREVIEW_HALF);
         if (hovered) DrawCircleLines(cx, cy, PREVIEW_HALF, kRejectHoverRim);
     }
 }
@@ -430,6 +447,7 @@ static void PaintRejectedSection(const PickerState *st, const Turn &in) {
             ViewText(label, cx - w / 2, cy + CHIP_LABEL_DY, CHIP_LABEL_SIZE, kChipLabelText);
             PaintCompareBadge(&st->compare, s, v, cx, cy, CHIP_HALF);
             PaintNoteMark(s, v, cx, cy, CHIP_HALF);
+            PaintChangedMark(s, v, cx, cy, CHIP_HALF);
             if (hovered) DrawCircleLines(cx, cy, CHIP_HALF, kRestoreHoverRim);
             d++;
         }
@@ -520,7 +538,7 @@ static void PaintTitleBand(const PickerState *st, const Turn &in) {
         ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
                  "below to restore it",
                  40, 10, 15, kTitleText);
-    const char *counter = TextFormat("%d / %d rejected", in.L.rejected, totalVariants);
+    const char *counter = CounterText(in.L.rejected, totalVariants);
     ViewText(counter, 40, 30, 13, kCounterText);
     PaintCompareCount(&st->compare, counter, in.now);
     PaintClipStatus(&st->clip, &st->compare, counter, in.now);
@@ -563,7 +581,7 @@ void PickerFrame(PickerState *st) {
     // A decision or a C in the grid shows in the next frame, and so does the end of a notice; an open mode
     // may keep the frames coming, and so does a clip being made.
     const bool changed = st->decisions != decisionsBefore || (in.keys & ActionBit(Action::Compare)) ||
-                         in.now < st->compare.noticeUntil || in.now < st->notRejectedUntil || in.noteChanged || ModesKeepDrawing(*st) ||
+                         in.now < st->compare.noticeUntil || in.now < st->notRejectedUntil || in.noteChanged || in.markedSeen || ModesKeepDrawing(*st) ||
                          ClipAskBusy(&st->clip, in.now);
     IdleBeforePresent(st->clock.paused, st->dragging, changed);
     EndDrawing();
