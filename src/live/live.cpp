@@ -10,7 +10,9 @@
 #include <mutex>
 #include <thread>
 
+#include "catalogue/seen.h"
 #include "catalogue/text_file.h"
+#include "draw/fingerprint.h"
 #include "live/live_guard.h"
 #include "live/live_module.h"
 #include "live/live_report.h"
@@ -71,6 +73,7 @@ static char gFailure[400];  // the last build's, check's or drawing's failure
 static char gNamesNote[200];  // the names file gone or unreadable
 static char gBanner[400];   // what the band shows: the failure, else the names file's note
 static bool gTableStale;    // a crash changed the rows during a frame; the table follows before the next
+static unsigned gPrintsStale;  // families whose rows changed since their drawings' fingerprints were taken
 static unsigned gMarkerFor;
 static double gBuildStart;  // frames drawn while the last build ran, and over how long
 static int gBuildFrames;
@@ -428,6 +431,18 @@ static void ReloadNames() {
     ShowBanner();
 }
 
+// The fingerprints of the drawings the families of `mask` show now, each drawing called through its guard as every
+// call into a module is: a variant whose drawing differs from what its reviewer last saw is marked at once. A
+// drawing that crashes while it is recorded sends its family back to its last good drawings (TakeCrash), whose
+// fingerprints the next step takes.
+static void TakePrints() {
+    const unsigned mask = gPrintsStale;
+    gPrintsStale = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        if (mask & (1u << s))
+            for (int v = 0; v < VARIANT_SLOTS; v++) drawnPrint[s][v] = FingerprintDrawing(gTable[s][v]);
+}
+
 // Loads and swaps in the checked copies, and says what failed.
 static void TakeHandover(const Handover &h) {
     char failure[400] = "";
@@ -448,6 +463,7 @@ static void TakeHandover(const Handover &h) {
         char why[300];
         if (ModuleLoad(h.copy[s], &handle, &row, why, sizeof why)) {
             ShelfSwap(&gShelf, s, handle, h.copy[s], row, gRow);
+            gPrintsStale |= 1u << s;
             SaySwapped(h, s);
             continue;
         }
@@ -460,6 +476,7 @@ static void TakeHandover(const Handover &h) {
                        families[s].title, plain);
     }
     GuardFill(gTable);
+    TakePrints();
     totalVariants = CountVariants(gTable);
     if (failure[0]) snprintf(gFailure, sizeof gFailure, "%s", failure);
     else if (h.buildSucceeded) gFailure[0] = '\0';
@@ -481,6 +498,7 @@ static void TakeCrash(const DrawCrash &c) {
         gRow[s][c.slot] = nullptr;
     }
     gTableStale = true;
+    gPrintsStale |= 1u << s;
     CrashText(families[s].title, c.slot, varMeta[s][c.slot].label, PlatformCrashName(c.signal), c.t, c.r, mend,
               gFailure, sizeof gFailure);
     fprintf(stderr, "skin_picker: %s (signal %d)\n", gFailure, c.signal);
@@ -494,6 +512,7 @@ void LiveStep(double moment) {
         totalVariants = CountVariants(gTable);
         gTableStale = false;
     }
+    if (gPrintsStale) TakePrints();
     if (gNamesChanged.exchange(false)) ReloadNames();
     const unsigned building = gBuilding;
     if (building != gMarkerFor) {

@@ -1,0 +1,262 @@
+// Drawings changed since the reviewer last saw them, through the frame with the stand-in: the mark on a changed
+// variant's preview and chip and the count on the counter's line, D and Shift+D walking the changed variants in
+// reading order with a wrap, M taking a mark away without deciding, every decision taking its variant's mark away,
+// and a frame with no change drawing exactly what it drew before there were fingerprints.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
+#include "catalogue/seen.h"
+#include "draw/look.h"
+#include "picker/picker.h"
+#include "drawcheck.h"
+#include "named_catalogue.h"
+#include "standin.h"
+#include "workdir.h"
+
+namespace {
+
+void Dot(float cx, float cy, float r, float) { DrawRing({cx, cy}, 0, r, 0, 360, 3, {1, 2, 3, 4}); }
+
+constexpr Vector2 kAside = {60, 300};    // in the band, over no preview
+constexpr Vector2 kOver01 = {682, 122};  // preview 0.1
+
+class Changed : public InWorkDir {
+public:  // the cases' steps below drive the frame too
+    void SetUp() override {
+        InWorkDir::SetUp();
+        NameFullCatalogue(table_, Dot);
+        memset(&notes, 0, sizeof notes);
+        SeenAsDrawn();
+        Input() = ScriptedInput();
+        st_ = std::make_unique<PickerState>();
+        InitPicker(st_.get(), table_);
+    }
+    void TearDown() override {
+        memset(drawnPrint, 0, sizeof drawnPrint);
+        memset(&seen, 0, sizeof seen);
+        memset(&notes, 0, sizeof notes);
+        InWorkDir::TearDown();
+    }
+    // Every drawing seen as it is drawn now: nothing marked.
+    void SeenAsDrawn() {
+        for (int s = 0; s < SKIN_COUNT; s++)
+            for (int v = 0; v < VARIANT_SLOTS; v++) seen.print[s][v] = drawnPrint[s][v] = table_[s][v] ? 100 + v : 0;
+    }
+    // The variants whose drawing changed since they were seen.
+    static void Redrawn(std::initializer_list<SkinSlot> changed) {
+        for (SkinSlot c : changed) drawnPrint[c.skin][c.slot] += 1000;
+    }
+
+    std::vector<Call> Frame(Vector2 at, std::initializer_list<int> keys = {}, std::initializer_list<int> held = {},
+                            bool click = false, const char *typed = "") {
+        Input().time += 1.0 / 60.0;
+        Input().mouse = at;
+        Input().leftPressed = click;
+        for (int k : keys) Input().keyPressed[k] = Input().keyDown[k] = true;
+        for (int k : held) Input().keyDown[k] = true;
+        strncpy(Input().typed, typed, sizeof Input().typed - 1);
+        ClearCalls();
+        PickerFrame(st_.get());
+        Input().leftPressed = false;
+        memset(Input().keyPressed, 0, sizeof Input().keyPressed);
+        memset(Input().keyDown, 0, sizeof Input().keyDown);
+        memset(Input().typed, 0, sizeof Input().typed);
+        return Calls();
+    }
+
+    Layout Lay() {
+        Layout L;
+        ComputeLayout(table_, bad, &L);
+        return L;
+    }
+    // Where variant [s][v] stands in the window now, as "x,y": its preview, else its chip.
+    std::string Place(SkinSlot sv) {
+        const Layout L = Lay();
+        for (int chip = 0; chip < 2; chip++)
+            for (int i = 0; i < GridItemCount(L, chip == 1); i++) {
+                const GridItem it = GridItemAt(L, table_, bad, chip == 1, i);
+                if (it.skin == sv.skin && it.slot == sv.slot)
+                    return std::to_string(it.cx) + "," + std::to_string(it.cy - st_->scrollY);
+            }
+        return "none";
+    }
+
+    // The changed marks painted: the centre of the disc each sits on, found from the mark's place on its rim
+    // (down and to the left), as "x,y" rounded.
+    static std::vector<std::string> Marks(const std::vector<Call> &calls) {
+        std::vector<std::string> out;
+        for (const Call &c : calls) {
+            if (c.op != Op::Triangle || !SameColor(c.col[0], kChangedMark)) continue;
+            const float x = c.f[0], bottom = c.f[3];
+            const float half = (c.f[4] - c.f[2]) / 2.0f;
+            const float y = bottom - 0.85f * half;
+            const float d = half > 5.5f ? 0.7071f * PREVIEW_HALF : 0.7071f * CHIP_HALF;
+            out.push_back(std::to_string((int)lroundf(x + d)) + "," + std::to_string((int)lroundf(y - d)));
+        }
+        return out;
+    }
+    static std::string Counter(const std::vector<Call> &calls) {
+        for (const Call &c : calls)
+            if (c.op == Op::Text && c.text.find(" rejected") != std::string::npos && c.text.find("SKIN") == std::string::npos)
+                return c.text;
+        return "";
+    }
+    // The active variant, "s.v", from its tooltip.
+    static std::string Tooltip(const std::vector<Call> &calls) {
+        for (const Call &c : calls)
+            if (c.op == Op::Text && c.text.compare(0, 6, "about ") == 0) {
+                int s, v;
+                if (sscanf(c.text.c_str(), "about %d %d", &s, &v) == 2)
+                    return std::to_string(s) + "." + std::to_string(v);
+            }
+        return "";
+    }
+
+    SkinDrawFn table_[SKIN_COUNT][VARIANT_SLOTS] = {};
+    std::unique_ptr<PickerState> st_;
+};
+
+}  // namespace
+
+TEST_F(Changed, AChangedVariantWearsTheMarkOnItsPreviewAndChipAndTheCounterCountsThem) {
+    struct Case {
+        const char *what;
+        std::initializer_list<SkinSlot> changed;
+        std::initializer_list<SkinSlot> rejected;
+        std::vector<SkinSlot> marked;  // in painting order: previews, then chips
+        const char *counter;
+        bool atEnd;  // scrolled to the end, where the last family and the chips are
+    } cases[] = {
+        {"none", {}, {}, {}, "0 / 59 rejected", false},
+        {"one preview", {{0, 1}}, {}, {{0, 1}}, "0 / 59 rejected, 1 changed since the last review", false},
+        {"two previews beside one rejected and unchanged", {{0, 0}, {0, 5}}, {{0, 2}}, {{0, 0}, {0, 5}},
+         "1 / 59 rejected, 2 changed since the last review", false},
+        {"a chip and a preview", {{5, 8}, {5, 7}}, {{5, 8}}, {{5, 7}, {5, 8}},
+         "1 / 59 rejected, 2 changed since the last review", true},
+    };
+    for (const Case &c : cases) {
+        SeenAsDrawn();
+        memset(bad, 0, sizeof bad);
+        for (SkinSlot r : c.rejected) bad[r.skin][r.slot] = 1;
+        Redrawn(c.changed);
+        Frame(kAside);
+        const std::vector<Call> calls = c.atEnd ? Frame(kAside, {KEY_END}) : Frame(kAside);
+        std::vector<std::string> want;
+        for (SkinSlot m : c.marked) want.push_back(Place(m));
+        std::vector<std::string> got = Marks(calls);
+        EXPECT_EQ(got, want) << c.what;
+        EXPECT_EQ(Counter(calls), c.counter) << c.what;
+        Frame(kAside, {KEY_HOME});
+    }
+}
+
+TEST_F(Changed, WithNothingChangedTheFrameIsWhatItIsWithoutFingerprints) {
+    std::vector<Call> without, with;
+    for (int round = 0; round < 2; round++) {
+        if (round == 0) {
+            memset(drawnPrint, 0, sizeof drawnPrint);
+            memset(&seen, 0, sizeof seen);
+        } else {
+            SeenAsDrawn();
+        }
+        memset(bad, 0, sizeof bad);
+        bad[1][2] = 1;
+        Input() = ScriptedInput();
+        InitPicker(st_.get(), table_);
+        // D and M with nothing changed do nothing either.
+        Frame(kOver01);
+        Frame(kOver01, {KEY_D});
+        Frame(kOver01, {KEY_M});
+        (round == 0 ? without : with) = Frame(kOver01);
+    }
+    ASSERT_FALSE(with.empty());
+    EXPECT_TRUE(SameRecording(without, with));
+}
+
+TEST_F(Changed, DAndShiftDWalkTheChangedVariantsInReadingOrderAndWrap) {
+    bad[5][8] = 1;  // the last family's last variant is a chip
+    Redrawn({{2, 3}, {0, 1}, {5, 8}});
+    Frame(kAside);
+    struct Step {
+        bool back;
+        const char *focused;
+    } steps[] = {
+        {false, "0.1"}, {false, "2.3"}, {false, "5.8"}, {false, "0.1"},  // on through the chips, then round
+        {true, "5.8"},  {true, "2.3"},  {true, "0.1"},  {true, "5.8"},
+    };
+    for (const Step &s : steps) {
+        const std::vector<Call> calls = s.back ? Frame(kAside, {KEY_D}, {KEY_LEFT_SHIFT}) : Frame(kAside, {KEY_D});
+        EXPECT_EQ(Tooltip(calls), s.focused) << (s.back ? "Shift+D" : "D");
+        EXPECT_TRUE(st_->focus.shown) << "the ring shows on it";
+        EXPECT_GE(st_->focus.centre.y, (float)BAND_TOP) << s.focused << ": scrolled into view";
+        EXPECT_LE(st_->focus.centre.y, (float)SCREEN_H) << s.focused;
+    }
+    // From the pointer's item when the ring is hidden: D over 0.0 goes to 0.1.
+    Frame(kOver01, {KEY_HOME});
+    EXPECT_EQ(Tooltip(Frame({367, 122}, {KEY_D})), "0.1");
+}
+
+TEST_F(Changed, MarkingSeenTakesTheMarkAwayAndDecidesNothing) {
+    Redrawn({{0, 1}, {0, 2}});
+    Frame(kOver01);
+    std::vector<Call> calls = Frame(kOver01, {KEY_M});
+    EXPECT_EQ(Marks(calls), std::vector<std::string>{"997,122"}) << "0.1's mark is gone in the same frame";
+    EXPECT_EQ(Counter(calls), "0 / 59 rejected, 1 changed since the last review");
+    EXPECT_EQ(seen.print[0][1], drawnPrint[0][1]);
+    EXPECT_EQ(bad[0][1], 0) << "nothing decided";
+    EXPECT_EQ(ReadFile("bad_skins.txt"), "<missing>") << "the log is not written";
+    // On the focus ring's variant: D to 0.2, M.
+    Frame(kAside);
+    Frame(kAside, {KEY_D});
+    calls = Frame(kAside, {KEY_M});
+    EXPECT_TRUE(Marks(calls).empty());
+    EXPECT_EQ(Counter(calls), "0 / 59 rejected");
+}
+
+TEST_F(Changed, EveryDecisionOnAChangedVariantTakesItsMarkAway) {
+    struct Case {
+        const char *what;
+        void (*act)(Changed *t);
+    } cases[] = {
+        {"a click rejects", [](Changed *t) { t->Frame(kOver01, {}, {}, true); }},
+        {"X rejects", [](Changed *t) { t->Frame(kOver01, {KEY_X}); }},
+        {"U restores", [](Changed *t) {
+             bad[0][1] = 1;
+             t->Frame(kAside, {KEY_END});
+             const GridItem chip = GridItemAt(t->Lay(), t->table_, bad, true, 0);
+             const Vector2 at = {(float)chip.cx, (float)(chip.cy - t->st_->scrollY)};
+             t->Frame(at);
+             t->Frame(at, {KEY_U});
+         }},
+        {"a note kept", [](Changed *t) {
+             t->Frame(kOver01, {KEY_N}, {}, false, "n");
+             t->Frame(kOver01, {}, {}, false, "busy");
+             t->Frame(kOver01, {KEY_ENTER});
+         }},
+        {"an undo", [](Changed *t) {
+             bad[0][1] = 0;
+             t->Frame(kOver01, {KEY_X});
+             seen.print[0][1] = 1;  // changed again since the reject
+             t->Frame(kOver01, {KEY_Z}, {KEY_LEFT_CONTROL});
+         }},
+    };
+    for (const Case &c : cases) {
+        memset(bad, 0, sizeof bad);
+        memset(&notes, 0, sizeof notes);
+        SeenAsDrawn();
+        Redrawn({{0, 1}});
+        Input() = ScriptedInput();
+        InitPicker(st_.get(), table_);
+        Frame(kAside);
+        ASSERT_TRUE(DrawingChanged(0, 1)) << c.what;
+        c.act(this);
+        EXPECT_FALSE(DrawingChanged(0, 1)) << c.what;
+        EXPECT_EQ(CountChangedDrawings(), 0) << c.what;
+    }
+}
