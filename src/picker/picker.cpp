@@ -303,7 +303,7 @@ static int ScrollbarInput(PickerState *st, Turn *in) {
 
 // The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field it only
 // comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
-// item under it is found. The open loupe keeps the focus where it is: Tab acts on nothing while it shows.
+// item under it is found. The open loupe keeps the focus where it is: Tab and D act on nothing while it shows.
 static void LayOutAndHitTest(PickerState *st, Turn *in) {
     ComputeLayout(st->table, bad, &in->L);
     const Layout &L = in->L;
@@ -315,7 +315,8 @@ static void LayOutAndHitTest(PickerState *st, Turn *in) {
         st->scrollY = L.maxScroll;
     }
     if (st->dragging) in->pointerLive = false;  // a held thumb: nothing else reacts to the pointer
-    const unsigned tabs = ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious);
+    const unsigned tabs = ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious) |
+                          ActionBit(Action::NextChanged) | ActionBit(Action::PreviousChanged);
     const unsigned focusKeys = LoupeOpen(*st) ? in->keys & ~tabs : in->keys;
     if (!in->comparing)
         st->scrollY = FocusGrid(&st->focus, focusKeys, L, st->table, bad, st->scrollY, &in->pointer, &in->pointerLive);
