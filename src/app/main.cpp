@@ -226,6 +226,7 @@ int main(int argc, char **argv) {
     if (opt.live) {  // notes in the title band: families building, the last failure
         st.bandMarker = LiveMarker();
         st.bandBanner = LiveBanner();
+        st.beforeDrawing = LiveBeforeDrawing;
     }
     while (!WindowShouldClose()) WindowStep(&st, opt.live ? LiveStep : nullptr);
     StopWindowClip();

@@ -74,6 +74,11 @@ static char gNamesNote[200];  // the names file gone or unreadable
 static char gBanner[400];   // what the band shows: the failure, else the names file's note
 static bool gTableStale;    // a crash changed the rows during a frame; the table follows before the next
 static unsigned gPrintsStale;  // families whose rows changed since their drawings' fingerprints were taken
+// Each family's drawings before its last swap (a module kept loaded as the shelf's previous one, or the program's
+// own), their fingerprints, and their guards: what a before-and-now view shows beside the drawing now.
+static SkinDrawFn gBeforeRow[SKIN_COUNT][VARIANT_SLOTS];
+static Fingerprint gBeforePrint[SKIN_COUNT][VARIANT_SLOTS];
+static SkinDrawFn gBeforeTable[SKIN_COUNT][VARIANT_SLOTS];
 static unsigned gMarkerFor;
 static double gBuildStart;  // frames drawn while the last build ran, and over how long
 static int gBuildFrames;
@@ -462,6 +467,8 @@ static void TakeHandover(const Handover &h) {
         const SkinDrawFn *row;
         char why[300];
         if (ModuleLoad(h.copy[s], &handle, &row, why, sizeof why)) {
+            memcpy(gBeforeRow[s], gRow[s], sizeof gBeforeRow[s]);  // its module stays loaded as the previous one
+            memcpy(gBeforePrint[s], drawnPrint[s], sizeof gBeforePrint[s]);
             ShelfSwap(&gShelf, s, handle, h.copy[s], row, gRow);
             gPrintsStale |= 1u << s;
             SaySwapped(h, s);
@@ -476,6 +483,7 @@ static void TakeHandover(const Handover &h) {
                        families[s].title, plain);
     }
     GuardFill(gTable);
+    GuardFillBefore(gBeforeRow, gBeforeTable);
     TakePrints();
     totalVariants = CountVariants(gTable);
     if (failure[0]) snprintf(gFailure, sizeof gFailure, "%s", failure);
@@ -489,6 +497,13 @@ static void TakeHandover(const Handover &h) {
 // next frame. The band says what happened until the next good build.
 static void TakeCrash(const DrawCrash &c) {
     const int s = c.skin;
+    memset(gBeforeRow[s], 0, sizeof gBeforeRow[s]);  // no before and now for the family until its next swap
+    if (c.before) {
+        fprintf(stderr, "skin_picker: live: %s's earlier drawing of %s crashed (signal %d); only its drawing now "
+                        "shows\n", families[s].title, varMeta[s][c.slot].label, c.signal);
+        gTableStale = true;
+        return;
+    }
     CrashMend mend = CrashMend::Emptied;
     if (gShelf.loaded[s].handle) {
         const SkinDrawFn *back = ShelfRevert(&gShelf, s);
@@ -509,6 +524,7 @@ void LiveStep(double moment) {
     gMoment = moment;
     if (gTableStale) {
         GuardFill(gTable);
+        GuardFillBefore(gBeforeRow, gBeforeTable);
         totalVariants = CountVariants(gTable);
         gTableStale = false;
     }
@@ -529,6 +545,12 @@ void LiveStep(double moment) {
     gOut.waiting = false;
     hold.unlock();
     TakeHandover(h);
+}
+
+SkinDrawFn LiveBeforeDrawing(int skin, int slot) {
+    if (skin < 0 || skin >= SKIN_COUNT || slot < 0 || slot >= VARIANT_SLOTS) return nullptr;
+    const Fingerprint was = gBeforePrint[skin][slot], now = drawnPrint[skin][slot];
+    return gBeforeTable[skin][slot] && was != 0 && now != 0 && was != now ? gBeforeTable[skin][slot] : nullptr;
 }
 
 const char *LiveMarker() { return gMarker; }

@@ -159,7 +159,12 @@ static void CompareTurnInput(PickerState *st, Turn *in) {
         in->markedSeen = true;
     }
     in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare) |
-                  ActionBit(Action::MarkSeen));
+                  ActionBit(Action::MarkSeen) | ActionBit(Action::BeforeNow));
+    if (st->compare.before) in->keys &= ~ActionBit(Action::SaveClip);  // a clip would show the drawing now twice
+    if (st->compare.before && !st->compare.open) {  // a before-and-now view closed: the compare set comes back
+        st->compare = st->compareKept;
+        st->compareKept = {};
+    }
     LoupeClose(st);
 }
 
@@ -366,7 +371,29 @@ static void DecideGrid(PickerState *st, Turn *in) {
         in->restored = target;
     } else if (in->keys & ActionBit(Action::Restore)) {
         st->notRejectedUntil = in->now + NOTICE_SECONDS;  // U on a kept preview: say why nothing happens
+        st->notice = nullptr;
     }
+}
+
+const char kBeforeNowNotLiveText[] = "B shows a changed drawing before and now with live designs (--live)";
+const char kBeforeNowUnchangedText[] = "B: its family's last build did not change this drawing";
+
+// B on variant `target`: the compare view shows its drawing before its family's last swap beside its drawing now,
+// in the compare set's place until it closes; without such a drawing the counter's line says why not.
+static void BeforeAndNow(PickerState *st, SkinSlot target, double now) {
+    if (target.skin < 0) return;
+    const SkinDrawFn before = st->beforeDrawing ? st->beforeDrawing(target.skin, target.slot) : nullptr;
+    if (!before) {
+        st->notice = st->beforeDrawing ? kBeforeNowUnchangedText : kBeforeNowNotLiveText;
+        st->notRejectedUntil = now + NOTICE_SECONDS;
+        return;
+    }
+    st->compareKept = st->compare;
+    st->compare = {};
+    st->compare.count = 2;
+    st->compare.member[0] = st->compare.member[1] = target;
+    st->compare.open = true;
+    st->compare.before = before;
 }
 
 // After the picture: C, S and N on the loupe's variant, else the one under the pointer (for S and N in the compare
@@ -375,6 +402,7 @@ static void AfterPicture(PickerState *st, const Turn &in) {
     const SkinSlot target = LoupeOpen(*st) ? SkinSlot{st->loupeSkin, st->loupeSlot} : SkinSlot{st->hoverSkin, st->hoverSlot};
     if ((in.keys & ActionBit(Action::Compare)) && target.skin >= 0)
         CompareToggle(&st->compare, target.skin, target.slot, in.now);
+    if (in.keys & ActionBit(Action::BeforeNow)) BeforeAndNow(st, target, in.now);
     ClipAskInput(&st->clip, in.keys, &st->compare, target);
     if (!(in.keys & ActionBit(Action::Note)) || st->helpOpen) return;  // the panel opened in this frame has the next
     if (LoupeOpen(*st) || !st->compare.open) {
@@ -487,11 +515,12 @@ static void PaintTooltip(const PickerState *st) {
 
 const char kNotRejectedText[] = "U restores a crossed-out chip; this one is not rejected (X rejects it)";
 
-// Why U did nothing, for a while after it, at the right of the counter's line clear of the paused marker.
+// Why U (or B) did nothing, for a while after it, at the right of the counter's line clear of the paused marker.
 static void PaintNotRejectedNotice(const PickerState *st, double now) {
     if (now >= st->notRejectedUntil) return;
-    const int w = ViewMeasureText(kNotRejectedText, 13);
-    ViewText(kNotRejectedText, 1390 - w, 30, 13, {250, 215, 120, 255});
+    const char *text = st->notice ? st->notice : kNotRejectedText;
+    const int w = ViewMeasureText(text, 13);
+    ViewText(text, 1390 - w, 30, 13, {250, 215, 120, 255});
 }
 
 // "paused", small, at the right end of the counter's line.
@@ -581,7 +610,8 @@ void PickerFrame(PickerState *st) {
     DecideEscape(*st);              // Escape closes the topmost open mode, or quits
     // A decision or a C in the grid shows in the next frame, and so does the end of a notice; an open mode
     // may keep the frames coming, and so does a clip being made.
-    const bool changed = st->decisions != decisionsBefore || (in.keys & ActionBit(Action::Compare)) ||
+    const bool changed = st->decisions != decisionsBefore ||
+                         (in.keys & (ActionBit(Action::Compare) | ActionBit(Action::BeforeNow))) ||
                          in.now < st->compare.noticeUntil || in.now < st->notRejectedUntil || in.noteChanged || in.markedSeen || ModesKeepDrawing(*st) ||
                          ClipAskBusy(&st->clip, in.now);
     IdleBeforePresent(st->clock.paused, st->dragging, changed);

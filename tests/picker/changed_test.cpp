@@ -13,6 +13,7 @@
 #include "catalogue/notes.h"
 #include "catalogue/seen.h"
 #include "draw/look.h"
+#include "picker/compare.h"
 #include "picker/picker.h"
 #include "drawcheck.h"
 #include "named_catalogue.h"
@@ -100,6 +101,11 @@ public:  // the cases' steps below drive the frame too
             out.push_back(std::to_string((int)lroundf(x + d)) + "," + std::to_string((int)lroundf(y - d)));
         }
         return out;
+    }
+    static bool HasText(const std::vector<Call> &calls, const char *text) {
+        for (const Call &c : calls)
+            if (c.op == Op::Text && c.text == text) return true;
+        return false;
     }
     static std::string Counter(const std::vector<Call> &calls) {
         for (const Call &c : calls)
@@ -259,4 +265,50 @@ TEST_F(Changed, EveryDecisionOnAChangedVariantTakesItsMarkAway) {
         EXPECT_FALSE(DrawingChanged(0, 1)) << c.what;
         EXPECT_EQ(CountChangedDrawings(), 0) << c.what;
     }
+}
+
+namespace {
+void Earlier(float cx, float cy, float r, float) { DrawRing({cx, cy}, 0, r, 0, 360, 3, {9, 9, 9, 9}); }
+SkinDrawFn EarlierOf01(int skin, int slot) { return skin == 0 && slot == 1 ? Earlier : nullptr; }
+
+// The rings of the drawings painted in colour `c`: their centres' x.
+std::vector<float> DrawnAt(const std::vector<Call> &calls, Color c) {
+    std::vector<float> out;
+    for (const Call &k : calls)
+        if (k.op == Op::Ring && SameColor(k.col[0], c)) out.push_back(k.f[0]);
+    return out;
+}
+}  // namespace
+
+TEST_F(Changed, BShowsTheDrawingBeforeTheLastSwapBesideTheDrawingNowAndGivesTheCompareSetBack) {
+    constexpr Vector2 kOver02 = {997, 122};
+    Redrawn({{0, 1}});
+    // Without live designs, and on a variant the last swap did not change, the counter's line says why not (from
+    // the next frame, as every key's effect after the picture).
+    Frame(kOver01);
+    Frame(kOver01, {KEY_B});
+    EXPECT_TRUE(HasText(Frame(kOver01), kBeforeNowNotLiveText));
+    st_->beforeDrawing = EarlierOf01;
+    Frame(kOver02, {KEY_B});
+    EXPECT_TRUE(HasText(Frame(kOver02), kBeforeNowUnchangedText));
+    EXPECT_FALSE(st_->compare.open);
+
+    Frame(kOver02, {KEY_C});  // a compare set of one, kept aside while B's view shows
+    Frame(kOver01, {KEY_B});
+    std::vector<Call> calls = Frame(kOver01);
+    ASSERT_TRUE(st_->compare.open);
+    EXPECT_TRUE(HasText(calls, "before"));
+    EXPECT_TRUE(HasText(calls, "now"));
+    const std::vector<float> earlier = DrawnAt(calls, {9, 9, 9, 9}), now = DrawnAt(calls, {1, 2, 3, 4});
+    ASSERT_EQ(earlier.size(), 1u);
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_LT(earlier[0], now[0]) << "before on the left, now on the right";
+    EXPECT_EQ(Marks(calls).size(), 1u) << "the mark on the drawing now only";
+
+    Frame(kOver01, {KEY_ESCAPE});
+    calls = Frame(kOver01);
+    EXPECT_FALSE(st_->compare.open);
+    EXPECT_EQ(st_->compare.count, 1) << "the compare set is back";
+    EXPECT_EQ(st_->compare.before, nullptr);
+    EXPECT_EQ(CompareNumber(&st_->compare, 0, 2), 1);
 }
