@@ -448,9 +448,30 @@ static void TakePrints() {
             for (int v = 0; v < VARIANT_SLOTS; v++) drawnPrint[s][v] = FingerprintDrawing(gTable[s][v]);
 }
 
+// One line on stderr for each family of `mask` whose swap changed drawings: how many, and which.
+static void SayChanged(unsigned mask) {
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        if (!(mask & (1u << s))) continue;
+        char which[400] = "";
+        size_t n = 0;
+        int count = 0;
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            const Fingerprint was = gBeforePrint[s][v], now = drawnPrint[s][v];
+            if (was == 0 || now == 0 || was == now) continue;
+            count++;
+            if (n < sizeof which)
+                n += (size_t)snprintf(which + n, sizeof which - n, "%s%s", count > 1 ? ", " : "", varMeta[s][v].label);
+        }
+        if (count > 0)
+            fprintf(stderr, "skin_picker: live: %s: %d drawing%s changed (%s)\n", families[s].title, count,
+                    count == 1 ? "" : "s", which);
+    }
+}
+
 // Loads and swaps in the checked copies, and says what failed.
 static void TakeHandover(const Handover &h) {
     char failure[400] = "";
+    unsigned swapped = 0;  // families swapped in now
     if (h.buildFailed) snprintf(failure, sizeof failure, "build failed: %s", h.buildError);
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (h.checkFailed[s]) {
@@ -471,6 +492,7 @@ static void TakeHandover(const Handover &h) {
             memcpy(gBeforePrint[s], drawnPrint[s], sizeof gBeforePrint[s]);
             ShelfSwap(&gShelf, s, handle, h.copy[s], row, gRow);
             gPrintsStale |= 1u << s;
+            swapped |= 1u << s;
             SaySwapped(h, s);
             continue;
         }
@@ -485,6 +507,7 @@ static void TakeHandover(const Handover &h) {
     GuardFill(gTable);
     GuardFillBefore(gBeforeRow, gBeforeTable);
     TakePrints();
+    SayChanged(swapped);
     totalVariants = CountVariants(gTable);
     if (failure[0]) snprintf(gFailure, sizeof gFailure, "%s", failure);
     else if (h.buildSucceeded) gFailure[0] = '\0';
