@@ -42,7 +42,7 @@ const Binding bindings[] = {
     {Trigger::Press, KEY_F1, 0, MOD_NONE, Action::Help, "F1", "This help; any key or click closes it"},
     {Trigger::Press, 0, '?', MOD_NONE, Action::Help, "?", nullptr},
     {Trigger::Press, KEY_ESCAPE, 0, MOD_NONE, Action::Close, "Escape",
-     "Quit (this panel first); nothing is written at exit"},
+     "Quit (this panel first); only the seen file is written at exit"},
 };
 const int bindingCount = sizeof bindings / sizeof bindings[0];
 static_assert(MOD_CTRL == 1 && MOD_SHIFT == 2, "a row's modifiers name the latch's bit for them (key_latch.h)");

@@ -82,12 +82,6 @@ wheel_down 1
 SEEN=$(pixel 367 72)
 [ "$SEEN" = "255,235,180" ] && pass "the cap before any edit" || fail "the cap before any edit is $SEEN"
 
-# The changed mark, an orange triangle on a preview's rim down and to the left: whether preview ($1, $2) wears it.
-marked() {
-    local r g b
-    IFS=, read -r r g b <<<"$(pixel $(($1 - 34)) $(($2 + 34)))"
-    [ "$r" -ge 200 ] && [ "$g" -ge 100 ] && [ "$g" -le 165 ] && [ "$b" -le 100 ]
-}
 if ! marked 367 72 && ! marked 682 72 && ! grep -q "drawings* changed" "$P/out.log"; then
     pass "the modules draw what the program drew: nothing marked before any edit"
 else fail "marks before any edit: $(grep "drawings* changed" "$P/out.log")"; fi
