@@ -15,10 +15,7 @@
 #include "draw/look.h"
 #include "picker/compare.h"
 #include "picker/picker.h"
-#include "drawcheck.h"
-#include "named_catalogue.h"
-#include "standin.h"
-#include "workdir.h"
+#include "frame_fixture.h"
 
 namespace {
 
@@ -27,22 +24,19 @@ void Dot(float cx, float cy, float r, float) { DrawRing({cx, cy}, 0, r, 0, 360, 
 constexpr Vector2 kAside = {60, 300};    // in the band, over no preview
 constexpr Vector2 kOver01 = {682, 122};  // preview 0.1
 
-class Changed : public InWorkDir {
+class Changed : public FrameFixture {
 public:  // the cases' steps below drive the frame too
+    Changed() : FrameFixture(Dot) {}
     void SetUp() override {
-        InWorkDir::SetUp();
-        NameFullCatalogue(table_, Dot);
+        FrameFixture::SetUp();
         memset(&notes, 0, sizeof notes);
         SeenAsDrawn();
-        Input() = ScriptedInput();
-        st_ = std::make_unique<PickerState>();
-        InitPicker(st_.get(), table_);
     }
     void TearDown() override {
         memset(drawnPrint, 0, sizeof drawnPrint);
         memset(&seen, 0, sizeof seen);
         memset(&notes, 0, sizeof notes);
-        InWorkDir::TearDown();
+        FrameFixture::TearDown();
     }
     // Every drawing seen as it is drawn now: nothing marked.
     void SeenAsDrawn() {
@@ -54,27 +48,13 @@ public:  // the cases' steps below drive the frame too
         for (SkinSlot c : changed) drawnPrint[c.skin][c.slot] += 1000;
     }
 
+    // One frame with the pointer at `at`, `typed` what raylib reports as characters.
     std::vector<Call> Frame(Vector2 at, std::initializer_list<int> keys = {}, std::initializer_list<int> held = {},
                             bool click = false, const char *typed = "") {
-        Input().time += 1.0 / 60.0;
-        Input().mouse = at;
-        Input().leftPressed = click;
-        for (int k : keys) Input().keyPressed[k] = Input().keyDown[k] = true;
-        for (int k : held) Input().keyDown[k] = true;
         strncpy(Input().typed, typed, sizeof Input().typed - 1);
-        ClearCalls();
-        PickerFrame(st_.get());
-        Input().leftPressed = false;
-        memset(Input().keyPressed, 0, sizeof Input().keyPressed);
-        memset(Input().keyDown, 0, sizeof Input().keyDown);
+        std::vector<Call> calls = FrameFixture::Frame(at.x, at.y, keys, held, click);
         memset(Input().typed, 0, sizeof Input().typed);
-        return Calls();
-    }
-
-    Layout Lay() {
-        Layout L;
-        ComputeLayout(table_, bad, &L);
-        return L;
+        return calls;
     }
     // Where variant [s][v] stands in the window now, as "x,y": its preview, else its chip.
     std::string Place(SkinSlot sv) {
@@ -86,6 +66,15 @@ public:  // the cases' steps below drive the frame too
                     return std::to_string(it.cx) + "," + std::to_string(it.cy - st_->scrollY);
             }
         return "none";
+    }
+    // Where the first chip is on screen now.
+    Vector2 FirstChip() {
+        const GridItem chip = GridItemAt(Lay(), table_, bad, true, 0);
+        return {(float)chip.cx, (float)(chip.cy - st_->scrollY)};
+    }
+    // The focused variant, "s.v", while the ring shows.
+    std::string Focused() const {
+        return st_->focus.shown ? std::to_string(st_->focus.skin) + "." + std::to_string(st_->focus.slot) : "none";
     }
 
     // The changed marks painted: the centre of the disc each sits on, found from the mark's place on its rim
@@ -102,30 +91,12 @@ public:  // the cases' steps below drive the frame too
         }
         return out;
     }
-    static bool HasText(const std::vector<Call> &calls, const char *text) {
-        for (const Call &c : calls)
-            if (c.op == Op::Text && c.text == text) return true;
-        return false;
-    }
     static std::string Counter(const std::vector<Call> &calls) {
         for (const Call &c : calls)
             if (c.op == Op::Text && c.text.find(" rejected") != std::string::npos && c.text.find("SKIN") == std::string::npos)
                 return c.text;
         return "";
     }
-    // The active variant, "s.v", from its tooltip.
-    static std::string Tooltip(const std::vector<Call> &calls) {
-        for (const Call &c : calls)
-            if (c.op == Op::Text && c.text.compare(0, 6, "about ") == 0) {
-                int s, v;
-                if (sscanf(c.text.c_str(), "about %d %d", &s, &v) == 2)
-                    return std::to_string(s) + "." + std::to_string(v);
-            }
-        return "";
-    }
-
-    SkinDrawFn table_[SKIN_COUNT][VARIANT_SLOTS] = {};
-    std::unique_ptr<PickerState> st_;
 };
 
 }  // namespace
@@ -197,15 +168,16 @@ TEST_F(Changed, DAndShiftDWalkTheChangedVariantsInReadingOrderAndWrap) {
         {true, "5.8"},  {true, "2.3"},  {true, "0.1"},  {true, "5.8"},
     };
     for (const Step &s : steps) {
-        const std::vector<Call> calls = s.back ? Frame(kAside, {KEY_D}, {KEY_LEFT_SHIFT}) : Frame(kAside, {KEY_D});
-        EXPECT_EQ(Tooltip(calls), s.focused) << (s.back ? "Shift+D" : "D");
-        EXPECT_TRUE(st_->focus.shown) << "the ring shows on it";
+        if (s.back) Frame(kAside, {KEY_D}, {KEY_LEFT_SHIFT});
+        else Frame(kAside, {KEY_D});
+        EXPECT_EQ(Focused(), s.focused) << (s.back ? "Shift+D" : "D");
         EXPECT_GE(st_->focus.centre.y, (float)BAND_TOP) << s.focused << ": scrolled into view";
         EXPECT_LE(st_->focus.centre.y, (float)SCREEN_H) << s.focused;
     }
     // From the pointer's item when the ring is hidden: D over 0.0 goes to 0.1.
     Frame(kOver01, {KEY_HOME});
-    EXPECT_EQ(Tooltip(Frame({367, 122}, {KEY_D})), "0.1");
+    Frame({367, 122}, {KEY_D});
+    EXPECT_EQ(Focused(), "0.1");
 }
 
 TEST_F(Changed, MarkingSeenTakesTheMarkAwayAndDecidesNothing) {
@@ -235,8 +207,7 @@ TEST_F(Changed, EveryDecisionOnAChangedVariantTakesItsMarkAway) {
         {"U restores", [](Changed *t) {
              bad[0][1] = 1;
              t->Frame(kAside, {KEY_END});
-             const GridItem chip = GridItemAt(t->Lay(), t->table_, bad, true, 0);
-             const Vector2 at = {(float)chip.cx, (float)(chip.cy - t->st_->scrollY)};
+             const Vector2 at = t->FirstChip();
              t->Frame(at);
              t->Frame(at, {KEY_U});
          }},
