@@ -114,6 +114,7 @@ press_key Escape 0.15 0.5
 wait_pixel 367 72 "10,250,10" 5 && pass "Escape: back to the grid" || fail "Escape: the grid shows $SEEN"
 xdotool mousemove 367 72; sleep 0.2; press_key m 0.15 0.5
 if marked 367 72; then fail "M left the mark"; else pass "M takes the mark away"; fi
+xdotool mousemove 750 400; sleep 0.3  # off the previews: no tooltip over the title band
 
 # 4. A syntax error: the banner, the compiler's message on stderr, the old drawing still animating.
 cp "$CHRONO" "$WORK/chronovore.good"
