@@ -21,11 +21,11 @@ void LiveStep(double moment);
 // (the compiler's first error, a module that failed its check, a drawing that crashed) until the next build that
 // succeeds, else a names file that is gone.
 const char *LiveMarker();
+const char *LiveBanner();
 
 // The drawing variant [skin][slot] had before its family's last swap, called through its guard, when that swap
 // changed the drawing (their fingerprints differ); null otherwise, and before any swap.
 SkinDrawFn LiveBeforeDrawing(int skin, int slot);
-const char *LiveBanner();
 
 // Stops watching. A build under way is stopped with everything it started (asked first, so the build tool
 // removes what it half wrote; killed after 3 s): the next `make live` builds in the same folder, and two builds at

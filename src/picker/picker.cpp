@@ -396,14 +396,14 @@ static void BeforeAndNow(PickerState *st, SkinSlot target, double now) {
     st->compare.before = before;
 }
 
-// After the picture: C, S and N on the loupe's variant, else the one under the pointer (for S and N in the compare
+// After the picture: C, S, B and N on the loupe's variant, else the one under the pointer (for S and N in the compare
 // view, its members and the member under the pointer). What they change shows from the next frame.
 static void AfterPicture(PickerState *st, const Turn &in) {
     const SkinSlot target = LoupeOpen(*st) ? SkinSlot{st->loupeSkin, st->loupeSlot} : SkinSlot{st->hoverSkin, st->hoverSlot};
     if ((in.keys & ActionBit(Action::Compare)) && target.skin >= 0)
         CompareToggle(&st->compare, target.skin, target.slot, in.now);
-    if (in.keys & ActionBit(Action::BeforeNow)) BeforeAndNow(st, target, in.now);
     ClipAskInput(&st->clip, in.keys, &st->compare, target);
+    if (in.keys & ActionBit(Action::BeforeNow)) BeforeAndNow(st, target, in.now);
     if (!(in.keys & ActionBit(Action::Note)) || st->helpOpen) return;  // the panel opened in this frame has the next
     if (LoupeOpen(*st) || !st->compare.open) {
         if (target.skin >= 0) NoteFieldStart(&st->note, target.skin, target.slot);
