@@ -49,7 +49,8 @@ ringed 682 122 && pass "D round again to 0 1" || fail "D did not wrap to 0 1"
 # 4. M on the ring's variant: its mark goes and the seen file holds its drawing now; then the other.
 press_key m 0.15 0.4
 if marked 682 122; then fail "M left the mark on 0 1"; else pass "M: 0 1 is seen"; fi
-grep -q "^0 1	$OLD$" "$F" && fail "the seen file still holds 0 1's older drawing" || pass "the seen file follows M"
+if grep -q -E "^0 1	[0-9a-f]{16}$" "$F" && ! grep -q "^0 1	$OLD$" "$F"; then pass "the seen file follows M"
+else fail "the seen file does not hold 0 1's drawing now: $(grep "^0 1	" "$F" 2>&1)"; fi
 press_key d 0.15 0.4
 ringed 367 408 && pass "D: the one left, 1 0" || fail "D: no ring on 1 0"
 press_key m 0.15 0.4
@@ -57,7 +58,9 @@ if marked 367 408; then fail "M left the mark on 1 0"; else pass "M: 1 0 is seen
 [ -f "$D/bad_skins.txt" ] && fail "M wrote the log" || pass "M decides nothing: no log written"
 press_key Escape; wait_app
 [ "$APP_STATUS" = 0 ] && pass "the quit" || fail "the picker ended with $APP_STATUS"
-grep -q "	$OLD$" "$F" && fail "an older drawing is still in the seen file" || pass "the seen file holds the drawings now"
+if [ "$(grep -c -E "$SEEN_LINE" "$F" 2>/dev/null)" = 59 ] && ! grep -q "	$OLD$" "$F"; then
+    pass "the seen file holds the drawings now"
+else fail "after the quit the seen file reads: $(grep "	$OLD$" "$F" 2>&1)"; fi
 
 # 5. The next start marks nothing.
 start_app "$D"
