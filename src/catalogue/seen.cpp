@@ -148,7 +148,7 @@ static bool ScanSeen(FILE *f, const Seen *replaced, OnPrint print, OnKeep keep, 
 
 SeenRead ReadSeenFile(const char *path, Seen *s) {
     memset(s, 0, sizeof *s);
-    SeenRead got = {OPEN_DONE, 0, 0};
+    SeenRead got = {OPEN_DONE, 0, 0, 0};
     FILE *f = OpenTextFile(path, &got.result, true);
     if (!f) return got;
     const bool ok = ScanSeen(
@@ -157,13 +157,15 @@ SeenRead ReadSeenFile(const char *path, Seen *s) {
             s->print[skin][slot] = p;
             got.prints++;
         },
-        [&](LineReader *r, const char *, size_t, bool more, Section) {
+        [&](LineReader *r, const char *, size_t, bool more, Section in) {
             if (more) CopyRest(r, nullptr);
             got.kept++;
+            got.others += in == IN_OTHER;
         },
         [&](LineReader *r, const char *, size_t, bool more, Section in) {
             if (more) CopyRest(r, nullptr);
-            if (in == IN_OTHER) got.kept++;
+            got.kept += in == IN_OTHER;
+            got.others += in == IN_OTHER;
         });
     fclose(f);
     if (!ok) got.result = OPEN_FAILED;
@@ -180,6 +182,7 @@ struct SeenToWrite {
                        // closed once read, as Windows replaces no file that is still open
     const Seen *seen;
     bool *readFailed;  // set when reading `there` fails: nothing may replace it then
+    bool othersOnly;   // of `there`, only other kinds' sections are kept (a merge's)
 };
 }  // namespace
 
@@ -213,6 +216,10 @@ static bool WriteSeen(FILE *f, const void *what) {
         const bool read = ScanSeen(
             *w.there, w.seen, [](int, int, Fingerprint) {},
             [&](LineReader *r, const char *line, size_t len, bool more, Section in) {
+                if (w.othersOnly && in != IN_OTHER) {
+                    if (more) CopyRest(r, nullptr);
+                    return;
+                }
                 if (in == IN_OURS && out != IN_OURS) {
                     ok = fprintf(f, "%s%s\n", kBuildLine, kBuildKind) > 0 && ok;
                     out = IN_OURS;
@@ -244,12 +251,26 @@ static bool WriteSeen(FILE *f, const void *what) {
 SaveResult SaveSeenFile(const char *path, const Seen &s) {
     bool readFailed = false;
     FILE *there = nullptr;
-    SeenToWrite w = {&there, &s, &readFailed};
+    SeenToWrite w = {&there, &s, &readFailed, false};
     const SaveResult opened = OpenForKeepingSave(path, &there);
     if (opened != SAVE_DONE) return opened;
     const SaveResult r = SaveFileWhole(path, WriteSeen, &w);
     if (there) fclose(there);
     return r == SAVE_WRITE_FAILED && readFailed ? SAVE_NOT_READ : r;
+}
+
+SaveResult SaveMergedSeenFile(const char *path, const Seen &s, const char *othersFrom) {
+    FILE *there = nullptr;
+    const SaveResult opened = OpenForKeepingSave(path, &there);
+    if (there) fclose(there);
+    if (opened != SAVE_DONE) return opened;
+    bool readFailed = false;
+    OpenResult found = OPEN_MISSING;
+    there = othersFrom ? OpenTextFile(othersFrom, &found, true) : nullptr;
+    SeenToWrite w = {&there, &s, &readFailed, true};
+    const SaveResult r = SaveFileWhole(path, WriteSeen, &w);
+    if (there) fclose(there);
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -286,7 +307,7 @@ bool SaveSeenAtExit() {
     TellNeverSaved(kSeenName, kSeenItem);
     bool readFailed = false;
     FILE *there = nullptr;
-    SeenToWrite w = {&there, &seen, &readFailed};
+    SeenToWrite w = {&there, &seen, &readFailed, false};
     OpenForKeepingSave(kSeenName, &there);
     WriteSeen(stderr, &w);
     if (there) fclose(there);
