@@ -1,11 +1,13 @@
 // Each registered variant's drawing at r = 30 into a raylib that only counts calls: the cost of our own
-// arithmetic, one benchmark per variant named family/slot, and one for every variant drawn once.
+// arithmetic, one benchmark per variant named family/slot, and one for every variant drawn once. Then the
+// fingerprints of every variant, as the picker makes them at start-up: its row's time against one frame (16.7 ms).
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/seen.h"
 #include "count_sink.h"
 
 static const char *const kFamily[SKIN_COUNT] = {"Chronovore", "Cartographer", "Midas",
@@ -36,6 +38,15 @@ static void DrawAll(benchmark::State &state) {
         benchmark::Counter((double)(SinkCalls() - before), benchmark::Counter::kAvgIterations);
 }
 
+// Every variant's fingerprint, the picker's work at start-up before its first frame.
+static void FingerprintAll(benchmark::State &state) {
+    static Fingerprint prints[SKIN_COUNT][VARIANT_SLOTS];
+    for (auto _ : state) {
+        FingerprintTable(fns, prints);
+        benchmark::DoNotOptimize(prints);
+    }
+}
+
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     const int registered = CountVariants(fns);
@@ -49,6 +60,8 @@ int main(int argc, char **argv) {
         benchmark::RegisterBenchmark(("all_" + std::to_string(registered) + "_variants").c_str(), DrawAll);
     else
         printf("bench_draw: no variant is registered in fns\n");
+    benchmark::RegisterBenchmark(("fingerprints_of_" + std::to_string(registered) + "_variants").c_str(),
+                                 FingerprintAll);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -10,7 +10,7 @@ endif()
 set(LIVE_EXPORTS ${CMAKE_BINARY_DIR}/live_exports)
 add_custom_command(OUTPUT ${LIVE_EXPORTS}.list ${LIVE_EXPORTS}.ld
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DARCHIVE=$<TARGET_FILE:raylib> -DINCLUDE=${RAYLIB_INCLUDE}
-    -DOUT=${LIVE_EXPORTS}
+    "-DWRAPPED=${PICKER_RECORDED_CALLS}" -DOUT=${LIVE_EXPORTS}
     -P ${CMAKE_SOURCE_DIR}/cmake/live_exports.cmake
   DEPENDS $<TARGET_FILE:raylib> ${CMAKE_SOURCE_DIR}/cmake/live_exports.cmake
   VERBATIM)
@@ -48,6 +48,7 @@ foreach(family ${LIVE_FAMILIES})
   target_include_directories(family_${family} PRIVATE src ${RAYLIB_INCLUDE})
   target_compile_options(family_${family} PRIVATE ${LIVE_MODULE_OPTIONS})
   target_precompile_headers(family_${family} PRIVATE ${LIVE_PRECOMPILED})
+  target_link_options(family_${family} PRIVATE ${PICKER_WRAP_OPTIONS})  # its drawing calls through the recorder
   target_compile_definitions(family_${family} PRIVATE FAMILY_HEADER="skins/${family}/${family}.h"
     FAMILY_ROW=${upper}_ROW)
   set_target_properties(family_${family} PROPERTIES PREFIX "" OUTPUT_NAME ${family}

@@ -3,7 +3,9 @@
 #   OUT.list  for the linker's --dynamic-list (the functions the program exports)
 #   OUT.ld    EXTERN(...) of the same names, so the linker takes every one of them from the archive, also those the
 #             program itself never calls
-# Usage: cmake -DNM=nm -DARCHIVE=libraylib.a -DINCLUDE=dir-of-raylib.h -DOUT=prefix -P live_exports.cmake
+# With them, the recorder's door to each drawing call the modules make (WRAPPED: the calls' names; a module's call of
+# NAME is linked to the program's __wrap_NAME, as the program's own are, see cmake/fingerprint.cmake).
+# Usage: cmake -DNM=nm -DARCHIVE=libraylib.a -DINCLUDE=dir-of-raylib.h -DWRAPPED="a;b" -DOUT=prefix -P live_exports.cmake
 cmake_policy(SET CMP0057 NEW)  # IN_LIST
 execute_process(COMMAND ${NM} -g --defined-only ${ARCHIVE} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -27,6 +29,9 @@ foreach(line ${lines})
   if(name IN_LIST declared)
     list(APPEND names ${name})
   endif()
+endforeach()
+foreach(name ${WRAPPED})
+  list(APPEND names __wrap_${name})
 endforeach()
 list(REMOVE_DUPLICATES names)
 list(SORT names)

@@ -4,7 +4,6 @@
 #include <string.h>
 
 #include "catalogue/text_file.h"
-#include "draw/fingerprint.h"
 
 #if defined(__EMSCRIPTEN__)
 const char kBuildKind[] = "web";
@@ -25,11 +24,6 @@ static const char kBuildLine[] = "# build: ";
 Fingerprint drawnPrint[SKIN_COUNT][VARIANT_SLOTS];
 Seen seen;
 SaveResult lastSeenSave = SAVE_DONE;
-
-void FingerprintTable(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], Fingerprint out[SKIN_COUNT][VARIANT_SLOTS]) {
-    for (int s = 0; s < SKIN_COUNT; s++)
-        for (int v = 0; v < VARIANT_SLOTS; v++) out[s][v] = FingerprintDrawing(table[s][v]);
-}
 
 bool DrawingChanged(int skin, int slot) {
     if (skin < 0 || skin >= SKIN_COUNT || slot < 0 || slot >= VARIANT_SLOTS) return false;
