@@ -181,6 +181,15 @@ void WriteTallyTable(FILE *out, const Tally &T, const SkinDrawFn table[SKIN_COUN
 // The merged log
 // ---------------------------------------------------------------------------------------------------------
 
+// One line on stderr for a save of the merge's that failed: "skin_picker: ", `what`, then why (DescribeSaveFailure,
+// cut to cap - 1 bytes); 1.
+static int SaveFailed(SaveResult saved, const char *path, const char *what, size_t cap) {
+    static char why[TALLY_SEEN_PATH_SIZE * 8 + 160];
+    DescribeSaveFailure(saved, Shown(path), why, cap < sizeof why ? cap : sizeof why);
+    fprintf(stderr, "skin_picker: %s%s\n", what, why);
+    return 1;
+}
+
 // After the merged log: the seen file beside it, holding for each variant what the newest look at it saw, and a
 // line that says so. Nothing when no log has a seen file and none sits there (`there`). 0, or 1 after one line
 // on stderr.
@@ -193,12 +202,7 @@ static int WriteMergedSeen(FILE *out, const Tally &T, const char *path, bool the
     char othersFrom[TALLY_SEEN_PATH_SIZE];
     const bool copy = others >= 0 && SeenPathOf(T.path[others], othersFrom, sizeof othersFrom);
     const SaveResult saved = SaveMergedSeenFile(path, merged, copy ? othersFrom : nullptr);
-    if (saved != SAVE_DONE) {
-        char why[TALLY_SEEN_PATH_SIZE * 8 + 160];
-        DescribeSaveFailure(saved, Shown(path), why, sizeof why);
-        fprintf(stderr, "skin_picker: the merged seen file: %s\n", why);
-        return 1;
-    }
+    if (saved != SAVE_DONE) return SaveFailed(saved, path, "the merged seen file: ", TALLY_SEEN_PATH_SIZE * 8 + 160);
     int n = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) n += merged.print[s][v] != 0;
@@ -260,12 +264,7 @@ int WriteMergedLog(FILE *out, const Tally &T, MergeRule rule, const char *outPat
     static unsigned char flags[SKIN_COUNT][VARIANT_SLOTS];
     MergeTally(T, rule, flags);
     const SaveResult saved = SaveLogFile(target, flags);
-    if (saved != SAVE_DONE) {
-        char why[TALLY_PATH_SIZE * 2 + 128];
-        DescribeSaveFailure(saved, Shown(target), why, sizeof why);
-        fprintf(stderr, "skin_picker: %s\n", why);
-        return 1;
-    }
+    if (saved != SAVE_DONE) return SaveFailed(saved, target, "", TALLY_PATH_SIZE * 2 + 128);
     int variants = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) variants += table[s][v] && flags[s][v];
@@ -348,12 +347,7 @@ int WriteMergedNotes(FILE *out, const Tally &T, const TallyNotes &notes, const c
         for (int v = 0; v < VARIANT_SLOTS; v++)
             if (JoinNotes(T, notes, s, v, merged.text[s][v], sizeof merged.text[s][v])) noted++;
     const SaveResult saved = SaveNotesFile(path, merged, there);
-    if (saved != SAVE_DONE) {
-        char why[TALLY_NOTES_PATH_SIZE * 8 + 160];
-        DescribeSaveFailure(saved, Shown(path), why, sizeof why);
-        fprintf(stderr, "skin_picker: the merged notes: %s\n", why);
-        return 1;
-    }
+    if (saved != SAVE_DONE) return SaveFailed(saved, path, "the merged notes: ", TALLY_NOTES_PATH_SIZE * 8 + 160);
     // Read back as the picker will read it: every joined note must be there as meant.
     bool same = ReadNotesFile(path, &check).result == OPEN_DONE;
     for (int s = 0; s < SKIN_COUNT && same; s++)

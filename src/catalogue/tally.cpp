@@ -151,7 +151,8 @@ void MergeTally(const Tally &T, MergeRule rule, unsigned char flags[SKIN_COUNT][
         for (int v = 0; v < VARIANT_SLOTS; v++) flags[s][v] = MergeRejects(rule, T.count[s][v], T.logs) ? 1 : 0;
 }
 
-// Whether {s, v} comes before {s2, v2} in the tally: more rejections of the drawing now, then lower skin, then lower slot.
+// Whether {s, v} comes before {s2, v2} in the tally: more rejections of the drawing now, then lower skin, then
+// lower slot.
 static bool Before(const Tally &T, const int a[2], const int b[2]) {
     const int ca = T.count[a[0]][a[1]] - T.earlierCount[a[0]][a[1]];
     const int cb = T.count[b[0]][b[1]] - T.earlierCount[b[0]][b[1]];

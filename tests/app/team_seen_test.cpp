@@ -105,7 +105,8 @@ TEST_F(TeamSeen, ASeenFileThatCannotBeReadStopsTheTally) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(ReadTeam({"ann", "bo"}), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "skin_picker: the seen file 'bo/bad_skins.seen.txt' is saved as UTF-16; save it as UTF-8 and run again\n");
+              "skin_picker: the seen file 'bo/bad_skins.seen.txt' is saved as UTF-16; save it as UTF-8 and run "
+              "again\n");
 }
 
 // --list changed: the variants whose drawing differs from the one the log's reviewer last saw.

@@ -115,7 +115,8 @@ TEST_F(SeenFile, WritesHeaderKindThenFingerprintsInCatalogueOrder) {
 TEST_F(SeenFile, ASaveKeepsOtherKindsAndLinesItCannotRead) {
     const std::string before = "stray line before any kind\n" + kOurs + "0 0\t1111111111111111\n" +
                                "0 0\t2222222222222222\n" + "junk of this kind\n" + kOther + "0 0\t3333333333333333\n" +
-                               "1 1\t4444444444444444\n" + kOurs + "1 2\t5555555555555555\n" + "more junk of this kind\n";
+                               "1 1\t4444444444444444\n" + kOurs + "1 2\t5555555555555555\n" +
+                               "more junk of this kind\n";
     WriteFile(kSeenName, kHeader + before);
     Seen s;
     const SeenRead got = ReadSeenFile(kSeenName, &s);
@@ -208,7 +209,8 @@ TEST_F(SeenFile, MarksComeFromTheFileAndLastUntilSeen) {
     struct Case {
         int skin, slot;
         bool changed;
-    } cases[] = {{0, 0, false}, {0, 1, true}, {3, 2, true}, {5, 0, false}, {2, 2, false}, {-1, 0, false}, {0, 16, false}};
+    } cases[] = {{0, 0, false}, {0, 1, true},   {3, 2, true},  {5, 0, false},
+                 {2, 2, false}, {-1, 0, false}, {0, 16, false}};
     for (const Case &c : cases) EXPECT_EQ(DrawingChanged(c.skin, c.slot), c.changed) << c.skin << " " << c.slot;
     EXPECT_EQ(CountChangedDrawings(), 2);
 

@@ -12,16 +12,6 @@
 #include "catalogue/seen.h"
 #include "fuzz_dir.h"
 
-static std::string Bytes(const char *name) {
-    std::string out;
-    FILE *f = fopen(name, "rb");
-    if (!f) abort();
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
-    fclose(f);
-    return out;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     EnterFuzzDir();
     WriteInput(kSeenName, data, size);
@@ -40,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (memcmp(&first, &second, sizeof first) != 0 || a.prints != b.prints || a.kept != b.kept ||
         a.others != b.others)
         abort();
-    const std::string once = Bytes(kSeenName);
-    if (SaveSeenFile(kSeenName, second) != SAVE_DONE || Bytes(kSeenName) != once) abort();
+    const std::string once = FileBytes(kSeenName);
+    if (SaveSeenFile(kSeenName, second) != SAVE_DONE || FileBytes(kSeenName) != once) abort();
     return 0;
 }
