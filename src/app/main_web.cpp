@@ -119,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE void PickerWebNotesReplaced() {
 // Writes the notes file as it stands, so that there is one to hand in even before the first note.
 EMSCRIPTEN_KEEPALIVE void PickerWebSaveNotes() { SaveNotes(); }
 
-// Writes the seen file as it stands, for the page's Download seen drawings.
+// Writes the seen file as it stands, to hand out beside the log.
 EMSCRIPTEN_KEEPALIVE void PickerWebSaveSeen() { SaveSeen(); }
 
 // Variants whose drawing changed since their reviewer last saw it: for the page's tests.
