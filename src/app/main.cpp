@@ -95,6 +95,10 @@ static bool LoadFiles(bool readsLog) {
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
     static TallyNotes tallyNotes;
+    if (opt.task == Task::List && opt.listChanged) {
+        const int status = WriteChangedList(stdout, opt, fns, &tally);
+        return status != 0 ? status : AnswerWritten(0);
+    }
     if (opt.task == Task::List && opt.listLog) {  // a log named: read as the tally reads each of its logs
         const int status = ReadTeamLogs(opt, &tally);
         if (status != 0) return status;

@@ -12,6 +12,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/seen.h"
 #include "catalogue/text_file.h"
 #include "picker/picker.h"
 #include "picker/latches.h"
@@ -118,6 +119,12 @@ EMSCRIPTEN_KEEPALIVE void PickerWebNotesReplaced() {
 // Writes the notes file as it stands, so that there is one to hand in even before the first note.
 EMSCRIPTEN_KEEPALIVE void PickerWebSaveNotes() { SaveNotes(); }
 
+// Writes the seen file as it stands, to hand out beside the log.
+EMSCRIPTEN_KEEPALIVE void PickerWebSaveSeen() { SaveSeen(); }
+
+// Variants whose drawing changed since their reviewer last saw it: for the page's tests.
+EMSCRIPTEN_KEEPALIVE int PickerWebChanged() { return CountChangedDrawings(); }
+
 // The page's Help button: the help panel, as F1 opens it.
 EMSCRIPTEN_KEEPALIVE void PickerWebHelp() { PickerOpenHelp(&st); }
 
@@ -141,6 +148,13 @@ int main() {
     LoadBadSkins();
     LoadNotes();  // beside the log in the page's stored directory
     totalVariants = CountVariants(fns);
+    // What the reviewer last saw of each drawing, kept beside the log too. A seen file saved as UTF-16 (only a hand
+    // could put one there) is taken away, so that it marks nothing and is written afresh. The page never quits
+    // and its drawings never change while it runs, so what a quit would save (every unmarked variant seen at its
+    // drawing now, a marked one as it was) is saved at once.
+    FingerprintTable(fns, drawnPrint);
+    if (LoadSeen() == OPEN_UTF16) PlatformRemoveFile(kSeenName);
+    SaveSeenAtExit();
 
     InitWindow(SCREEN_W, SCREEN_H, "Skin Design Picker");
     if (!IsWindowReady()) {

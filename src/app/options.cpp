@@ -65,8 +65,8 @@ static const OptionRow kOptions[] = {
      "any, majority or all: one log of what that many of the --tally logs reject, written to --out"},
     {Opt::Out, 0, "out", "FILE", "the log --merge writes (a directory: its bad_skins.txt)"},
     {Opt::List, 0, "list", "SET [LOG]",
-     "kept, rejected or notes: the variants of the log here or of LOG, one a line: skin, slot, family, label "
-     "(and note), between tabs"},
+     "kept, rejected, notes or changed (drawn anew since the review): the variants of the log here or of LOG, "
+     "one a line: skin, slot, family, label (and note), between tabs"},
     {Opt::Live, 0, "live", nullptr,
      "draw from the live build's family modules, rebuilt and swapped in when their code changes (make live)"},
     {Opt::CheckModule, 0, "check-module", "SO",
@@ -252,11 +252,12 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
         out->outPath = value;
         return true;
     case Opt::List:
-        out->listNotes = false;
+        out->listNotes = out->listChanged = false;
         if (strcmp(value, "kept") == 0) out->list = SheetSet::Kept;
         else if (strcmp(value, "rejected") == 0) out->list = SheetSet::Rejected;
         else if (strcmp(value, "notes") == 0) out->listNotes = true;
-        else return Fail(out, "--list must be kept, rejected or notes, not '%s'", value);
+        else if (strcmp(value, "changed") == 0) out->listChanged = true;
+        else return Fail(out, "--list must be kept, rejected, notes or changed, not '%s'", value);
         return true;
     case Opt::CheckModule:
         if (value[0] == '\0') return Fail(out, "--check-module needs a module file name");

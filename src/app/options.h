@@ -41,6 +41,7 @@ struct Options {
     const char *outPath;    // --out FILE: the merged log
     SheetSet list;          // --list: Kept or Rejected
     bool listNotes;         // --list notes: the noted variants and their notes instead
+    bool listChanged;       // --list changed: the variants drawn anew since the log's review instead
     const char *listLog;    // --list SET LOG: that log (or its directory) instead of the working directory's
     bool live;              // --live: the drawings from the live build's family modules, rebuilt on change
     const char *modulePath; // --check-module SO

@@ -17,17 +17,7 @@ static const char kHeader2[] = "# skin_index variant_index<TAB>note, with \\\\ \
 // Names
 // ---------------------------------------------------------------------------------------------------------
 
-bool NotesPathOf(const char *logPath, char *out, size_t cap) {
-    const size_t len = strlen(logPath);
-    size_t name = len;  // where the last name starts
-    while (name > 0 && !PlatformIsSeparator(logPath[name - 1])) name--;
-    const char *ext = logPath + len - 4;
-    const bool txt = len - name > 4 && ext[0] == '.' && (ext[1] | 0x20) == 't' && (ext[2] | 0x20) == 'x' &&
-                     (ext[3] | 0x20) == 't';
-    const int w = txt ? snprintf(out, cap, "%.*s.notes%s", (int)(len - 4), logPath, ext)
-                      : snprintf(out, cap, "%s.notes.txt", logPath);
-    return w >= 0 && (size_t)w < cap;
-}
+bool NotesPathOf(const char *logPath, char *out, size_t cap) { return PathBesideLog(logPath, "notes", out, cap); }
 
 // ---------------------------------------------------------------------------------------------------------
 // The text of a note
@@ -96,82 +86,10 @@ bool UnescapeNote(const char *in, size_t len, char *out, size_t cap) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Reading a file line by line in fixed memory
+// Reading
 // ---------------------------------------------------------------------------------------------------------
 
-constexpr size_t LINE_CAP = 1024;  // the longest note line is 5 + 2 * NOTE_MAX bytes; longer ones are not notes
-
-namespace {
-struct LineReader {
-    FILE *f;
-    unsigned char buf[16384];
-    size_t pos, len;
-    size_t held;  // carriage returns read but not yet put in the line: they belong to it only if more follows
-};
-}  // namespace
-
-// The next byte, or -1 at the end of the file or on a read error.
-static int NextByte(LineReader *r) {
-    if (r->pos == r->len) {
-        r->len = fread(r->buf, 1, sizeof r->buf, r->f);
-        r->pos = 0;
-        if (r->len == 0) return -1;
-    }
-    return r->buf[r->pos++];
-}
-
-// Reads the next line: its first LINE_CAP bytes into line (NULs and all), their number in *len. Carriage returns
-// at its end (a line written by the Windows build, or any number of them) are no part of it, so a line reads the
-// same whichever system wrote it. Returns 0 at the end of the file, 1 for a whole line, 2 for a line that goes on
-// past LINE_CAP bytes (its rest is read by CopyRest).
-static int NextLine(LineReader *r, char line[LINE_CAP], size_t *len) {
-    *len = 0;
-    r->held = 0;
-    int c = NextByte(r);
-    if (c < 0) return 0;
-    for (; c >= 0 && c != '\n'; c = NextByte(r)) {
-        if (c == '\r') {
-            r->held++;
-            continue;
-        }
-        if (*len + r->held + 1 > LINE_CAP) {
-            r->pos--;  // the byte read is the rest's first, after the held carriage returns
-            return 2;
-        }
-        for (; r->held > 0; r->held--) line[(*len)++] = '\r';
-        line[(*len)++] = (char)c;
-    }
-    r->held = 0;
-    return 1;
-}
-
-// The rest of a line NextLine left unfinished, up to its line feed: written to `out` (null: passed over), without
-// the carriage returns at its end.
-static bool CopyRest(LineReader *r, FILE *out) {
-    bool ok = true;
-    size_t pending = r->held;  // carriage returns not yet written: only if more of the line follows them
-    r->held = 0;
-    for (;;) {
-        if (r->pos == r->len) {
-            r->len = fread(r->buf, 1, sizeof r->buf, r->f);
-            r->pos = 0;
-            if (r->len == 0) return ok;
-        }
-        const unsigned char *start = r->buf + r->pos;
-        const unsigned char *end = (const unsigned char *)memchr(start, '\n', r->len - r->pos);
-        const size_t n = end ? (size_t)(end - start) : r->len - r->pos;
-        size_t put = n;
-        while (put > 0 && start[put - 1] == '\r') put--;
-        if (put > 0 && out) {
-            for (; pending > 0; pending--) ok = fputc('\r', out) != EOF && ok;
-            ok = fwrite(start, 1, put, out) == put && ok;
-        }
-        if (put > 0) pending = 0;
-        pending += n - put;
-        r->pos += n + (end ? 1 : 0);
-        if (end) return ok;
-    }
-}
+static_assert(TEXT_LINE_CAP >= 5 + 2 * NOTE_MAX, "the longest note line fits in one line's buffer");
 
 // What one line of a notes file is.
 enum LineKind { LINE_SKIP, LINE_NOTE, LINE_KEEP };
@@ -203,14 +121,13 @@ static LineKind Classify(const char *line, size_t len, const bool (*seen)[VARIAN
 // Reads the open notes file `f` line by line to its end. Without `own`, the first note line of each slot is
 // handed to `note` and every other line that is not passed over to `keep`. With `own` (the notes a save
 // replaces), the first line of each slot that holds the slot's note in `own` is the picker's own and passed over;
-// every other line, note or not, goes to `keep`. `keep` gets the line's first LINE_CAP bytes and whether it goes
-// on, and reads or passes over the rest with CopyRest. False when a read failed.
+// every other line, note or not, goes to `keep`. `keep` gets the line's first TEXT_LINE_CAP bytes and whether
+// it goes on, and reads or passes over the rest with CopyRest. False when a read failed.
 template <typename OnNote, typename OnKeep>
 static bool ScanNotes(FILE *f, const Notes *own, OnNote note, OnKeep keep) {
     static LineReader r;  // one scan at a time: the picker's and the team's reads never run together
-    r.f = f;
-    r.pos = r.len = 0;
-    static char line[LINE_CAP];
+    StartLines(&r, f);
+    static char line[TEXT_LINE_CAP];
     static char text[NOTE_MAX + 1];
     bool seen[SKIN_COUNT][VARIANT_SLOTS] = {};
     size_t len = 0;
@@ -294,24 +211,11 @@ static bool WriteNotes(FILE *f, const void *what) {
     return ok && read;
 }
 
-// Opens the notes file at `path` for a save that keeps its other lines: OPEN_DONE (*f open) or OPEN_MISSING
-// (*f null) let the save go on; anything else is the save's result, the file left as it was.
-static SaveResult OpenForSave(const char *path, FILE **f) {
-    OpenResult opened = OPEN_DONE;
-    *f = OpenTextFile(path, &opened, true);
-    switch (opened) {
-    case OPEN_DONE: case OPEN_MISSING: return SAVE_DONE;
-    case OPEN_NOT_REGULAR: return SAVE_NOT_REGULAR;
-    case OPEN_FAILED: case OPEN_UTF16: break;
-    }
-    return SAVE_NOT_READ;
-}
-
 SaveResult SaveNotesFile(const char *path, const Notes &n, const Notes &own) {
     bool readFailed = false;
     FILE *there = nullptr;
     NotesToWrite w = {&there, &own, &n, &readFailed};
-    const SaveResult opened = OpenForSave(path, &there);
+    const SaveResult opened = OpenForKeepingSave(path, &there);
     if (opened != SAVE_DONE) return opened;
     const SaveResult r = SaveFileWhole(path, WriteNotes, &w);
     if (there) fclose(there);
@@ -343,7 +247,7 @@ bool SaveNotesAtExit() {
     bool readFailed = false;
     FILE *there = nullptr;
     NotesToWrite w = {&there, &notesRead, &notes, &readFailed};
-    OpenForSave(kNotesName, &there);
+    OpenForKeepingSave(kNotesName, &there);
     WriteNotes(stderr, &w);
     if (there) fclose(there);
     fflush(stderr);

@@ -39,6 +39,7 @@ struct SeenRead {
     OpenResult result;  // as ReadNotesFile's
     int prints;         // fingerprints of this kind read
     long kept;          // lines kept as they were for the next save (other kinds', unreadable)
+    long others;        // of those, the lines of other kinds' sections, their build lines too
 };
 
 // Reads the seen file at `path` into `s` (emptied first): the fingerprints of this kind's lines. Any file, any size
@@ -49,6 +50,11 @@ SeenRead ReadSeenFile(const char *path, Seen *s);
 // in catalogue order, then every line of the file there now except this kind's fingerprints that `s` replaces,
 // in their order. The same refusals as the notes file (SAVE_NOT_READ, SAVE_NOT_REGULAR).
 SaveResult SaveSeenFile(const char *path, const Seen &s);
+
+// Writes the seen file of a merge at `path` whole: the header, this kind's line and every fingerprint of `s`
+// that is not 0, then the other kinds' sections of the seen file at `othersFrom` (null: none) as they are there.
+// The file at `path` is replaced, none of its lines kept; refused as SaveSeenFile refuses.
+SaveResult SaveMergedSeenFile(const char *path, const Seen &s, const char *othersFrom);
 
 // Fingerprints of every drawing of `table`, 0 where a slot holds none.
 void FingerprintTable(const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], Fingerprint out[SKIN_COUNT][VARIANT_SLOTS]);

@@ -151,9 +151,11 @@ void MergeTally(const Tally &T, MergeRule rule, unsigned char flags[SKIN_COUNT][
         for (int v = 0; v < VARIANT_SLOTS; v++) flags[s][v] = MergeRejects(rule, T.count[s][v], T.logs) ? 1 : 0;
 }
 
-// Whether {s, v} comes before {s2, v2} in the tally: more rejections, then lower skin, then lower slot.
+// Whether {s, v} comes before {s2, v2} in the tally: more rejections of the drawing now, then lower skin, then
+// lower slot.
 static bool Before(const Tally &T, const int a[2], const int b[2]) {
-    const int ca = T.count[a[0]][a[1]], cb = T.count[b[0]][b[1]];
+    const int ca = T.count[a[0]][a[1]] - T.earlierCount[a[0]][a[1]];
+    const int cb = T.count[b[0]][b[1]] - T.earlierCount[b[0]][b[1]];
     if (ca != cb) return ca > cb;
     if (a[0] != b[0]) return a[0] < b[0];
     return a[1] < b[1];
@@ -177,6 +179,64 @@ int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS]
             order[k][1] = v;
         }
     return n;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// What each reviewer saw
+// ---------------------------------------------------------------------------------------------------------
+
+TallyProblem ReadTallySeen(Tally *T, const Fingerprint now[SKIN_COUNT][VARIANT_SLOTS], int *which) {
+    *which = -1;
+    for (int i = 0; i < T->logs; i++) {
+        char path[TALLY_SEEN_PATH_SIZE];
+        *which = i;
+        T->seenTime[i] = 0;
+        T->seenOthers[i] = false;
+        if (!SeenPathOf(T->path[i], path, sizeof path)) return TallyProblem::TooLong;
+        const SeenRead got = ReadSeenFile(path, &T->seen[i]);
+        switch (got.result) {
+        case OPEN_DONE: case OPEN_MISSING: break;
+        case OPEN_NOT_REGULAR: return TallyProblem::NotRegular;
+        case OPEN_FAILED: return TallyProblem::Unreadable;
+        case OPEN_UTF16: return TallyProblem::Utf16;
+        }
+        long long when = 0;
+        if (got.result == OPEN_DONE && PlatformModifiedTime(path, &when)) T->seenTime[i] = when > 0 ? when : 1;
+        T->seenOthers[i] = got.others > 0;
+    }
+    *which = -1;
+    MarkEarlierVotes(T, now);
+    return TallyProblem::None;
+}
+
+void MarkEarlierVotes(Tally *T, const Fingerprint now[SKIN_COUNT][VARIANT_SLOTS]) {
+    memset(T->earlier, 0, sizeof T->earlier);
+    memset(T->earlierCount, 0, sizeof T->earlierCount);
+    for (int i = 0; i < T->logs; i++)
+        for (int s = 0; s < SKIN_COUNT; s++)
+            for (int v = 0; v < VARIANT_SLOTS; v++) {
+                const Fingerprint was = T->seen[i].print[s][v];
+                const bool earlier = T->rejected[i][s][v] && was != 0 && now[s][v] != 0 && was != now[s][v];
+                T->earlier[i][s][v] = earlier;
+                T->earlierCount[s][v] += earlier;
+            }
+}
+
+int MergeSeen(const Tally &T, Seen *merged) {
+    memset(merged, 0, sizeof *merged);
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            long long newest = 0;
+            for (int i = 0; i < T.logs; i++)  // the later log given wins a tie
+                if (T.seen[i].print[s][v] != 0 && T.seenTime[i] >= newest) {
+                    newest = T.seenTime[i];
+                    merged->print[s][v] = T.seen[i].print[s][v];
+                }
+        }
+    int others = -1;
+    for (int i = 0; i < T.logs; i++)
+        if (T.seenOthers[i] && (others < 0 || T.seenTime[i] >= T.seenTime[others])) others = i;
+    return others;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
+#include "catalogue/seen.h"
 
 constexpr int TALLY_MAX_LOGS = 32;       // logs in one tally
 constexpr int REVIEWER_NAME_SIZE = 64;   // a reviewer's name, at most 63 bytes and a zero
@@ -21,6 +22,12 @@ struct Tally {
     char reviewer[TALLY_MAX_LOGS][REVIEWER_NAME_SIZE];                   // unique, in the order given
     unsigned char rejected[TALLY_MAX_LOGS][SKIN_COUNT][VARIANT_SLOTS];   // each log's flags
     int count[SKIN_COUNT][VARIANT_SLOTS];                                // logs that reject each slot
+    // From the seen file beside each log (ReadTallySeen); none, all 0, without one.
+    Seen seen[TALLY_MAX_LOGS];                                           // each log's, of this kind of build
+    long long seenTime[TALLY_MAX_LOGS];                                  // when each was last written
+    bool seenOthers[TALLY_MAX_LOGS];                                     // each holds other kinds' lines
+    unsigned char earlier[TALLY_MAX_LOGS][SKIN_COUNT][VARIANT_SLOTS];    // a rejection cast on another drawing
+    int earlierCount[SKIN_COUNT][VARIANT_SLOTS];                         // logs that reject it so (in count too)
 };
 
 // What kept a tally from being read, and which log.
@@ -64,10 +71,31 @@ bool MergeRejects(MergeRule rule, int count, int logs);
 // The flags of the merged log: every slot, with a drawing or not, by `rule`.
 void MergeTally(const Tally &T, MergeRule rule, unsigned char flags[SKIN_COUNT][VARIANT_SLOTS]);
 
-// The variants of `table` that at least one reviewer rejected, most rejected first, then by skin and slot:
-// order[k] = {skin, slot}. Returns how many.
+// The variants of `table` that at least one reviewer rejected, most rejected on the drawing now first (an earlier
+// drawing's rejections counted apart), then by skin and slot: order[k] = {skin, slot}. Returns how many.
 int TallyOrder(const Tally &T, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
                int order[SKIN_COUNT * VARIANT_SLOTS][2]);
+
+// ---------------------------------------------------------------------------------------------------------
+// What each reviewer saw: the seen file beside each log
+// ---------------------------------------------------------------------------------------------------------
+
+constexpr int TALLY_SEEN_PATH_SIZE = TALLY_PATH_SIZE + 16;  // the seen file beside a log
+
+// Reads the seen file beside each of T's logs (SeenPathOf) into T, as the picker reads its own (a log without one
+// has none), then marks its rejections cast on an earlier drawing (MarkEarlierVotes). Stops at the first seen
+// file that is there but cannot be read (NotRegular, Unreadable, Utf16; TooLong for a name that does not fit):
+// *which is its log's index.
+TallyProblem ReadTallySeen(Tally *T, const Fingerprint now[SKIN_COUNT][VARIANT_SLOTS], int *which);
+
+// A rejection is cast on an earlier drawing when the seen file beside its log names this kind's fingerprint for
+// the variant and it differs from `now`, the drawing of this build; without one it is a vote on the drawing now.
+void MarkEarlierVotes(Tally *T, const Fingerprint now[SKIN_COUNT][VARIANT_SLOTS]);
+
+// What a merge of T's logs saw: for each variant, the fingerprint of the newest look at it (from the seen file
+// written last among those that name it). Returns the index of the newest seen file holding other kinds' lines,
+// -1 when none does.
+int MergeSeen(const Tally &T, Seen *merged);
 
 // ---------------------------------------------------------------------------------------------------------
 // The reviewers' notes, each read from the notes file beside its log

@@ -159,6 +159,10 @@ bool PlatformMakeDirectory(const char *path);
 // True when `a` and `b` both exist and are the same file, however each is spelled (links included).
 bool PlatformSameFile(const char *a, const char *b);
 
+// When the file at `path` was last written, in nanoseconds from a fixed moment of this system: for telling which
+// of two files is the newer. False when nothing is there.
+bool PlatformModifiedTime(const char *path, long long *when);
+
 // True when `c` separates the names of a path on this system ('/'; on Windows '\' as well).
 bool PlatformIsSeparator(char c);
 

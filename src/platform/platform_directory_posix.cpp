@@ -25,3 +25,10 @@ PathKind PlatformPathKind(const char *path) {
     if (S_ISREG(st.st_mode)) return PATH_REGULAR;
     return S_ISDIR(st.st_mode) ? PATH_DIRECTORY : PATH_OTHER;
 }
+
+bool PlatformModifiedTime(const char *path, long long *when) {
+    struct stat st;
+    if (stat(path, &st) != 0) return false;
+    *when = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}

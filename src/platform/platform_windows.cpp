@@ -320,6 +320,15 @@ bool PlatformSameFile(const char *a, const char *b) {
            ia.nFileIndexLow == ib.nFileIndexLow;
 }
 
+bool PlatformModifiedTime(const char *path, long long *when) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!FileIdentity(path, &info)) return false;
+    const unsigned long long ticks =
+        (unsigned long long)info.ftLastWriteTime.dwHighDateTime << 32 | info.ftLastWriteTime.dwLowDateTime;
+    *when = (long long)(ticks * 100);  // ticks of 100 ns
+    return true;
+}
+
 bool PlatformIsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool PlatformFullPath(const char *path, char *buf, size_t cap) {

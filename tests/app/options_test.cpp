@@ -159,7 +159,7 @@ TEST(Options, RefusedCommandLines) {
         {{"--merge", "any", "--tally", "a", "b"}, "--merge writes a log: add --out FILE"},
         {{"--tally", "a", "b", "--out", "m.txt"}, "--out applies to a merge only: add --merge RULE"},
         {{"--merge", "all", "--tally", "a", "b", "--out", ""}, "--out needs a file name"},
-        {{"--list", "all"}, "--list must be kept, rejected or notes, not 'all'"},
+        {{"--list", "all"}, "--list must be kept, rejected, notes or changed, not 'all'"},
         {{"--list"}, "--list needs a value: SET [LOG]"},
         {{"--list", "kept", "ann", "bo"}, "unexpected argument 'bo': the program takes options only"},
         // options that make no sense together
@@ -270,6 +270,7 @@ TEST(Options, TeamCommandLines) {
         const char *out, *sheet;
         SheetSet list;
         const char *listLog = nullptr;
+        bool listNotes = false, listChanged = false;
     } cases[] = {
         {{"--tally", "ann", "bo"}, Task::Tally, {"ann", "bo"}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
         {{"--tally=ann", "bo/bad_skins.txt", "cy lee", "-C", "team"}, Task::Tally,
@@ -286,7 +287,11 @@ TEST(Options, TeamCommandLines) {
         {{"-C", "d", "--list=kept"}, Task::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept},
         {{"--list", "rejected", "ann"}, Task::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Rejected, "ann"},
         {{"--list=notes", "bo/bad_skins.txt", "-C", "team"}, Task::List, {}, MergeRule::Any, nullptr, nullptr,
-         SheetSet::Kept, "bo/bad_skins.txt"},
+         SheetSet::Kept, "bo/bad_skins.txt", true},
+        {{"--list", "changed"}, Task::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept, nullptr, false,
+         true},
+        {{"--list=changed", "team/ann.txt"}, Task::List, {}, MergeRule::Any, nullptr, nullptr, SheetSet::Kept,
+         "team/ann.txt", false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
@@ -298,6 +303,8 @@ TEST(Options, TeamCommandLines) {
         EXPECT_STREQ(o.sheetPath, c.sheet);
         EXPECT_EQ(o.list, c.list);
         EXPECT_STREQ(o.listLog, c.listLog);
+        EXPECT_EQ(o.listNotes, c.listNotes);
+        EXPECT_EQ(o.listChanged, c.listChanged);
     }
 
     // as many logs as a tally holds, and not one more

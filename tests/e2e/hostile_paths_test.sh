@@ -44,6 +44,11 @@ ROWS=(
     "folder     lead/bad_skins.txt   --merge any --tally ann bo --out lead"
     "fifo       out.png              --sheet out.png"
     "device     out.png              --sheet out.png"
+    "fifo       bad_skins.seen.txt        --list changed"
+    "fifo       bo/bad_skins.seen.txt     --list changed bo"
+    "dev-zero   ann/bad_skins.seen.txt    --tally ann bo"
+    "fifo       lead/bad_skins.seen.txt   --merge any --tally ann bo --out lead"
+    "folder     lead/bad_skins.seen.txt   --merge any --tally ann bo --out lead"
     "fifo       bad_skins.notes.txt  window"
     "dev-zero   bad_skins.notes.txt  window"
     "folder     bad_skins.notes.txt  window"
@@ -87,6 +92,7 @@ UNREADABLE=(
     "bad_skins.notes.txt      window"
     "ann/bad_skins.notes.txt  --tally ann bo"
     "ann/bad_skins.notes.txt  --merge any --tally ann bo --out lead"
+    "ann/bad_skins.seen.txt   --tally ann bo"
 )
 for row in "${UNREADABLE[@]}"; do
     read -r at args <<<"$row"

@@ -35,3 +35,14 @@ inline void WriteInput(const char *name, const uint8_t *data, size_t size) {
     if (size && fwrite(data, 1, size, f) != size) abort();
     fclose(f);
 }
+
+// The bytes of the file `name`, as they are on disk.
+inline std::string FileBytes(const char *name) {
+    std::string out;
+    FILE *f = fopen(name, "rb");
+    if (!f) abort();
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    fclose(f);
+    return out;
+}

@@ -12,16 +12,6 @@
 #include "catalogue/notes.h"
 #include "fuzz_dir.h"
 
-static std::string Bytes(const char *name) {
-    std::string out;
-    FILE *f = fopen(name, "rb");
-    if (!f) abort();
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
-    fclose(f);
-    return out;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     EnterFuzzDir();
     WriteInput(kNotesName, data, size);
@@ -39,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (SaveNotesFile(kNotesName, first, first) != SAVE_DONE) abort();
     const NotesRead b = ReadNotesFile(kNotesName, &second);
     if (memcmp(&first, &second, sizeof first) != 0 || a.notes != b.notes || a.unreadable != b.unreadable) abort();
-    const std::string once = Bytes(kNotesName);
-    if (SaveNotesFile(kNotesName, second, second) != SAVE_DONE || Bytes(kNotesName) != once) abort();
+    const std::string once = FileBytes(kNotesName);
+    if (SaveNotesFile(kNotesName, second, second) != SAVE_DONE || FileBytes(kNotesName) != once) abort();
     return 0;
 }

@@ -32,12 +32,13 @@ const pixel = (page, x, y) => page.evaluate((x, y) => {
   return Array.from(g.getImageData(0, 0, 1, 1).data.slice(0, 3));
 }, x, y);
 
-// The log as the Download button hands it out.
-async function download(page) {
-  return page.evaluate(async () => {
+// A file as the Download button hands it out: the log, or the seen file it hands out beside it.
+async function download(page, name = "bad_skins.txt") {
+  return page.evaluate(async (name) => {
     document.getElementById("download").click();
-    return new TextDecoder().decode(await window.downloads[window.downloads.length - 1].arrayBuffer());
-  });
+    const at = window.downloadNames.lastIndexOf(name);
+    return at < 0 ? "<not handed out>" : new TextDecoder().decode(await window.downloads[at].arrayBuffer());
+  }, name);
 }
 
 // The notes file as the Download notes button hands it out.
@@ -351,6 +352,24 @@ try {
   check(buttons.every((b) => b.left >= 0 && b.right <= 400 && b.bottom <= 700), "every bar button inside 400 px",
         JSON.stringify(buttons));
   check(boxes.find((b) => b.id === "canvas").top >= barBottom, "the canvas starts below the bar");
+
+  // 16. The seen file, kept beside the log: Download hands it out after the log, every drawing under the page's
+  //     own kind of build; put back with another drawing for Clock, it marks Clock changed after a reload.
+  await page.setViewport({ width: 1500, height: 860 + BAR });
+  const seen = await download(page, "bad_skins.seen.txt");
+  const seenLines = seen.split("\n");
+  check(seenLines[2] === "# build: web" &&
+        seenLines.filter((l) => /^\d+ \d+\t[0-9a-f]{16}$/.test(l)).length === 59,
+        "Download hands out the seen file beside the log: all 59 drawings under the page's kind",
+        JSON.stringify(seenLines.slice(0, 4)));
+  check((await page.evaluate(() => Module._PickerWebChanged())) === 0, "nothing is marked changed on a first run");
+  const older = seen.replace(/^0 0\t[0-9a-f]{16}$/m, "0 0\t0000000000000001");
+  await page.evaluate((text) => { FS.writeFile("/picks/bad_skins.seen.txt", text); Module.pickerStore(); }, older);
+  await sleep(300);  // the store is under way
+  await page.reload();
+  await frames(page);
+  check((await page.evaluate(() => Module._PickerWebChanged())) === 1,
+        "a drawing last seen as another is marked changed after a reload");
 } catch (e) {
   fail(`the run stopped: ${e.stack || e}`);
 }
