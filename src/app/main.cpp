@@ -1,6 +1,7 @@
 // Skin Design Picker: the command line, start-up, then a sheet, a team command, or the window and its frame loop.
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "app/no_display.h"
 #include "app/options.h"
@@ -146,6 +147,29 @@ static int CheckModule(const char *path) {
     return CheckFamilyModule(path, radii, n);
 }
 
+// The seen file at the end of a run. When a save during the run failed, what the reviewer looked at is owed: as the
+// log's, tried once more, else printed, and the exit status says so. Otherwise the quit only records every variant
+// without a mark as seen at its drawing now (it was in front of the reviewer): written when that changes the file;
+// where it cannot be (a folder only read, as a reviewer who only looks may have), one line says the looks of this
+// run are not recorded and the status stays as the log and the notes make it.
+static bool SaveSeenOnQuit() {
+    if (lastSeenSave != SAVE_DONE) return SaveSeenAtExit();
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (drawnPrint[s][v] != 0 && !DrawingChanged(s, v)) MarkDrawingSeen(s, v);
+    static Seen there;
+    const SeenRead read = ReadSeenFile(kSeenName, &there);
+    if (read.result == OPEN_DONE && memcmp(there.print, seen.print, sizeof there.print) == 0) return true;
+    const SaveResult r = SaveSeenFile(kSeenName, seen);
+    if (r != SAVE_DONE) {
+        char dir[1024], why[300];
+        DescribeWorkingDirectory(dir, sizeof dir);
+        DescribeSaveFailure(r, kSeenName, why, sizeof why);
+        fprintf(stderr, "skin_picker: in %s, %s; the drawings seen in this run are not recorded\n", dir, why);
+    }
+    return true;
+}
+
 // What --clip asks for.
 static ClipRequest ClipCommand(const Options &opt) {
     ClipRequest q;
@@ -237,9 +261,10 @@ int main(int argc, char **argv) {
     if (opt.live) StopLive();
 
     CloseWindow();
-    // Picks or notes that never reached their file: tried once more, else printed.
+    // The seen file, then picks or notes that never reached their file: tried once more, else printed (last, where
+    // the reader finds them).
+    const bool seenSaved = SaveSeenOnQuit();
     const bool picksSaved = SaveBadSkinsAtExit();
     const bool notesSaved = SaveNotesAtExit();
-    const bool seenSaved = SaveSeenAtExit();  // every variant without a mark was in front of the reviewer
     return picksSaved && notesSaved && seenSaved ? 0 : 1;
 }
