@@ -1,6 +1,7 @@
 // Skin Design Picker: the command line, start-up, then a sheet, a team command, or the window and its frame loop.
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "app/no_display.h"
 #include "app/options.h"
@@ -9,6 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/seen.h"
 #include "catalogue/text_file.h"
 #include "live/live.h"
 #include "picker/idle.h"
@@ -63,11 +65,11 @@ static bool MayRead(const char *name, OpenResult r) {
 
 // The files of the working directory the mode reads, looked at before the log's hold is taken, so that a start
 // refused never holds it: the names file must be a file or nothing (it is read whatever it holds: a warning says
-// what is wrong with it), the log and the notes file must be readable or absent.
-static bool MayReadFiles(bool readsLog, bool readsNotes) {
-    const char *names[] = {kNamesFileName, kLogName, kNotesName};
-    const bool reads[] = {true, readsLog, readsNotes};
-    for (int i = 0; i < 3; i++) {
+// what is wrong with it), the log, the notes file and the seen file must be readable or absent.
+static bool MayReadFiles(bool readsLog, bool readsNotes, bool readsSeen) {
+    const char *names[] = {kNamesFileName, kLogName, kNotesName, kSeenName};
+    const bool reads[] = {true, readsLog, readsNotes, readsSeen};
+    for (int i = 0; i < 4; i++) {
         if (!reads[i]) continue;
         OpenResult r = OPEN_DONE;
         FILE *f = OpenTextFile(names[i], &r);
@@ -145,6 +147,29 @@ static int CheckModule(const char *path) {
     return CheckFamilyModule(path, radii, n);
 }
 
+// The seen file at the end of a run. When a save during the run failed, what the reviewer looked at is owed: as the
+// log's, tried once more, else printed, and the exit status says so. Otherwise the quit only records every variant
+// without a mark as seen at its drawing now (it was in front of the reviewer): written when that changes the file;
+// where it cannot be (a folder only read, as a reviewer who only looks may have), one line says the looks of this
+// run are not recorded and the status stays as the log and the notes make it.
+static bool SaveSeenOnQuit() {
+    if (lastSeenSave != SAVE_DONE) return SaveSeenAtExit();
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (drawnPrint[s][v] != 0 && !DrawingChanged(s, v)) MarkDrawingSeen(s, v);
+    static Seen there;
+    const SeenRead read = ReadSeenFile(kSeenName, &there);
+    if (read.result == OPEN_DONE && memcmp(there.print, seen.print, sizeof there.print) == 0) return true;
+    const SaveResult r = SaveSeenFile(kSeenName, seen);
+    if (r != SAVE_DONE) {
+        char dir[1024], why[300];
+        DescribeWorkingDirectory(dir, sizeof dir);
+        DescribeSaveFailure(r, kSeenName, why, sizeof why);
+        fprintf(stderr, "skin_picker: in %s, %s; the drawings seen in this run are not recorded\n", dir, why);
+    }
+    return true;
+}
+
 // What --clip asks for.
 static ClipRequest ClipCommand(const Options &opt) {
     ClipRequest q;
@@ -193,7 +218,7 @@ int main(int argc, char **argv) {
                           (opt.task == Task::List && !opt.listLog) || opt.task == Task::Clip;
     const bool readsNotes =
         opt.task == Task::Window || (opt.task == Task::List && opt.listNotes && !opt.listLog);
-    if (!MayReadFiles(readsLog, readsNotes)) return 1;
+    if (!MayReadFiles(readsLog, readsNotes, opt.task == Task::Window)) return 1;
     // A sheet only reads the log, so it needs no hold on it.
     if (opt.task == Task::Window && !HoldBadSkins()) return 1;  // another picker runs on this log; it said which
     if (team) SetTraceLogCallback(LogToStderr);
@@ -203,6 +228,10 @@ int main(int argc, char **argv) {
     if (opt.task == Task::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
     if (opt.task == Task::Clip) return WriteClipFile(ClipCommand(opt));
     if (!MayRead(kNotesName, LoadNotes())) return 1;  // beside the log, under the same hold
+    // What the reviewer last saw of each drawing, against the drawings shown now: the program's own (live
+    // designs' modules take their place later, and set their own fingerprints then).
+    FingerprintTable(fns, drawnPrint);
+    if (!MayRead(kSeenName, LoadSeen())) return 1;  // beside the log, under the same hold
 
     // Live designs: a table whose rows are swapped for rebuilt families.
     const SkinDrawFn(*liveTable)[VARIANT_SLOTS] = opt.live ? StartLive() : nullptr;
@@ -225,14 +254,17 @@ int main(int argc, char **argv) {
     if (opt.live) {  // notes in the title band: families building, the last failure
         st.bandMarker = LiveMarker();
         st.bandBanner = LiveBanner();
+        st.beforeDrawing = LiveBeforeDrawing;
     }
     while (!WindowShouldClose()) WindowStep(&st, opt.live ? LiveStep : nullptr);
     StopWindowClip();
     if (opt.live) StopLive();
 
     CloseWindow();
-    // Picks or notes that never reached their file: tried once more, else printed.
+    // The seen file, then picks or notes that never reached their file: tried once more, else printed (last, where
+    // the reader finds them).
+    const bool seenSaved = SaveSeenOnQuit();
     const bool picksSaved = SaveBadSkinsAtExit();
     const bool notesSaved = SaveNotesAtExit();
-    return picksSaved && notesSaved ? 0 : 1;
+    return picksSaved && notesSaved && seenSaved ? 0 : 1;
 }

@@ -22,6 +22,7 @@ static const Color kCounterText = {170, 120, 120, 220};     // "N / M rejected"
 static const Color kBadge = {200, 30, 30, 255};             // a tally's count on a sheet's cell
 static const Color kBadgeText = {255, 255, 255, 255};
 static const Color kNoteMark = {250, 215, 120, 235};        // the mark on a noted variant's disc
+static const Color kChangedMark = {255, 140, 60, 240};      // the mark on a variant whose drawing changed
 static const Color kNoteText = {250, 225, 160, 235};        // a note under a description
 static const Color kFieldBack = {10, 8, 18, 245};           // the note field's box
 static const Color kFieldEdge = {250, 215, 120, 160};

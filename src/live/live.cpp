@@ -10,7 +10,9 @@
 #include <mutex>
 #include <thread>
 
+#include "catalogue/seen.h"
 #include "catalogue/text_file.h"
+#include "draw/fingerprint.h"
 #include "live/live_guard.h"
 #include "live/live_module.h"
 #include "live/live_report.h"
@@ -71,6 +73,12 @@ static char gFailure[400];  // the last build's, check's or drawing's failure
 static char gNamesNote[200];  // the names file gone or unreadable
 static char gBanner[400];   // what the band shows: the failure, else the names file's note
 static bool gTableStale;    // a crash changed the rows during a frame; the table follows before the next
+static unsigned gPrintsStale;  // families whose rows changed since their drawings' fingerprints were taken
+// Each family's drawings before its last swap (a module kept loaded as the shelf's previous one, or the program's
+// own), their fingerprints, and their guards: what a before-and-now view shows beside the drawing now.
+static SkinDrawFn gBeforeRow[SKIN_COUNT][VARIANT_SLOTS];
+static Fingerprint gBeforePrint[SKIN_COUNT][VARIANT_SLOTS];
+static SkinDrawFn gBeforeTable[SKIN_COUNT][VARIANT_SLOTS];
 static unsigned gMarkerFor;
 static double gBuildStart;  // frames drawn while the last build ran, and over how long
 static int gBuildFrames;
@@ -428,9 +436,42 @@ static void ReloadNames() {
     ShowBanner();
 }
 
+// The fingerprints of the drawings the families of `mask` show now, each drawing called through its guard as every
+// call into a module is: a variant whose drawing differs from what its reviewer last saw is marked at once. A
+// drawing that crashes while it is recorded sends its family back to its last good drawings (TakeCrash), whose
+// fingerprints the next step takes.
+static void TakePrints() {
+    const unsigned mask = gPrintsStale;
+    gPrintsStale = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        if (mask & (1u << s))
+            for (int v = 0; v < VARIANT_SLOTS; v++) drawnPrint[s][v] = FingerprintDrawing(gTable[s][v]);
+}
+
+// One line on stderr for each family of `mask` whose swap changed drawings: how many, and which.
+static void SayChanged(unsigned mask) {
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        if (!(mask & (1u << s))) continue;
+        char which[400] = "";
+        size_t n = 0;
+        int count = 0;
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            const Fingerprint was = gBeforePrint[s][v], now = drawnPrint[s][v];
+            if (was == 0 || now == 0 || was == now) continue;
+            count++;
+            if (n < sizeof which)
+                n += (size_t)snprintf(which + n, sizeof which - n, "%s%s", count > 1 ? ", " : "", varMeta[s][v].label);
+        }
+        if (count > 0)
+            fprintf(stderr, "skin_picker: live: %s: %d drawing%s changed (%s)\n", families[s].title, count,
+                    count == 1 ? "" : "s", which);
+    }
+}
+
 // Loads and swaps in the checked copies, and says what failed.
 static void TakeHandover(const Handover &h) {
     char failure[400] = "";
+    unsigned swapped = 0;  // families swapped in now
     if (h.buildFailed) snprintf(failure, sizeof failure, "build failed: %s", h.buildError);
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (h.checkFailed[s]) {
@@ -447,7 +488,11 @@ static void TakeHandover(const Handover &h) {
         const SkinDrawFn *row;
         char why[300];
         if (ModuleLoad(h.copy[s], &handle, &row, why, sizeof why)) {
+            memcpy(gBeforeRow[s], gRow[s], sizeof gBeforeRow[s]);  // its module stays loaded as the previous one
+            memcpy(gBeforePrint[s], drawnPrint[s], sizeof gBeforePrint[s]);
             ShelfSwap(&gShelf, s, handle, h.copy[s], row, gRow);
+            gPrintsStale |= 1u << s;
+            swapped |= 1u << s;
             SaySwapped(h, s);
             continue;
         }
@@ -460,6 +505,9 @@ static void TakeHandover(const Handover &h) {
                        families[s].title, plain);
     }
     GuardFill(gTable);
+    GuardFillBefore(gBeforeRow, gBeforeTable);
+    TakePrints();
+    SayChanged(swapped);
     totalVariants = CountVariants(gTable);
     if (failure[0]) snprintf(gFailure, sizeof gFailure, "%s", failure);
     else if (h.buildSucceeded) gFailure[0] = '\0';
@@ -472,6 +520,13 @@ static void TakeHandover(const Handover &h) {
 // next frame. The band says what happened until the next good build.
 static void TakeCrash(const DrawCrash &c) {
     const int s = c.skin;
+    memset(gBeforeRow[s], 0, sizeof gBeforeRow[s]);  // no before and now for the family until its next swap
+    if (c.before) {
+        fprintf(stderr, "skin_picker: live: %s's earlier drawing of %s crashed (signal %d); only its drawing now "
+                        "shows\n", families[s].title, varMeta[s][c.slot].label, c.signal);
+        gTableStale = true;
+        return;
+    }
     CrashMend mend = CrashMend::Emptied;
     if (gShelf.loaded[s].handle) {
         const SkinDrawFn *back = ShelfRevert(&gShelf, s);
@@ -481,6 +536,7 @@ static void TakeCrash(const DrawCrash &c) {
         gRow[s][c.slot] = nullptr;
     }
     gTableStale = true;
+    gPrintsStale |= 1u << s;
     CrashText(families[s].title, c.slot, varMeta[s][c.slot].label, PlatformCrashName(c.signal), c.t, c.r, mend,
               gFailure, sizeof gFailure);
     fprintf(stderr, "skin_picker: %s (signal %d)\n", gFailure, c.signal);
@@ -491,9 +547,11 @@ void LiveStep(double moment) {
     gMoment = moment;
     if (gTableStale) {
         GuardFill(gTable);
+        GuardFillBefore(gBeforeRow, gBeforeTable);
         totalVariants = CountVariants(gTable);
         gTableStale = false;
     }
+    if (gPrintsStale) TakePrints();
     if (gNamesChanged.exchange(false)) ReloadNames();
     const unsigned building = gBuilding;
     if (building != gMarkerFor) {
@@ -510,6 +568,12 @@ void LiveStep(double moment) {
     gOut.waiting = false;
     hold.unlock();
     TakeHandover(h);
+}
+
+SkinDrawFn LiveBeforeDrawing(int skin, int slot) {
+    if (skin < 0 || skin >= SKIN_COUNT || slot < 0 || slot >= VARIANT_SLOTS) return nullptr;
+    const Fingerprint was = gBeforePrint[skin][slot], now = drawnPrint[skin][slot];
+    return gBeforeTable[skin][slot] && was != 0 && now != 0 && was != now ? gBeforeTable[skin][slot] : nullptr;
 }
 
 const char *LiveMarker() { return gMarker; }

@@ -23,6 +23,10 @@ void LiveStep(double moment);
 const char *LiveMarker();
 const char *LiveBanner();
 
+// The drawing variant [skin][slot] had before its family's last swap, called through its guard, when that swap
+// changed the drawing (their fingerprints differ); null otherwise, and before any swap.
+SkinDrawFn LiveBeforeDrawing(int skin, int slot);
+
 // Stops watching. A build under way is stopped with everything it started (asked first, so the build tool
 // removes what it half wrote; killed after 3 s): the next `make live` builds in the same folder, and two builds at
 // once there would trip over each other. The next start builds what it left stale.

@@ -8,6 +8,7 @@
 #include "rlgl.h"
 
 static const SkinDrawFn (*gRows)[VARIANT_SLOTS];
+static const SkinDrawFn (*gBefore)[VARIANT_SLOTS];
 static CrashTaken gTaken;
 
 // raylib after a drawing was abandoned part-way: the frame draws with no matrix pushed and its own view, in the
@@ -21,34 +22,36 @@ static void MendBatch(const Matrix &view) {
     rlSetBlendMode(BLEND_ALPHA);
 }
 
-static void DrawGuarded(int s, int v, float cx, float cy, float r, float t) {
-    const SkinDrawFn draw = gRows[s][v];
+static void DrawGuarded(int s, int v, bool before, float cx, float cy, float r, float t) {
+    const SkinDrawFn draw = before ? (gBefore ? gBefore[s][v] : nullptr) : gRows[s][v];
     if (!draw) return;
     const Matrix view = rlGetMatrixModelview();
     int signal = 0;
     if (PlatformGuardedDraw(draw, cx, cy, r, t, &signal)) return;
     MendBatch(view);
-    gTaken({s, v, r, t, signal});
+    gTaken({s, v, r, t, signal, before});
 }
 
 // One function per slot, since a slot's drawing is a bare function pointer with nothing to say which slot it is.
-template <int S, int V>
+template <bool B, int S, int V>
 static void GuardedSlot(float cx, float cy, float r, float t) {
-    DrawGuarded(S, V, cx, cy, r, t);
+    DrawGuarded(S, V, B, cx, cy, r, t);
 }
 
-template <int S, size_t... V>
+template <bool B, int S, size_t... V>
 static constexpr std::array<SkinDrawFn, VARIANT_SLOTS> GuardedRow(std::index_sequence<V...>) {
-    return {{GuardedSlot<S, (int)V>...}};
+    return {{GuardedSlot<B, S, (int)V>...}};
 }
 
-template <size_t... S>
+template <bool B, size_t... S>
 static constexpr std::array<std::array<SkinDrawFn, VARIANT_SLOTS>, SKIN_COUNT> GuardedTable(std::index_sequence<S...>) {
-    return {{GuardedRow<(int)S>(std::make_index_sequence<VARIANT_SLOTS>())...}};
+    return {{GuardedRow<B, (int)S>(std::make_index_sequence<VARIANT_SLOTS>())...}};
 }
 
 static constexpr std::array<std::array<SkinDrawFn, VARIANT_SLOTS>, SKIN_COUNT> kGuarded =
-    GuardedTable(std::make_index_sequence<SKIN_COUNT>());
+    GuardedTable<false>(std::make_index_sequence<SKIN_COUNT>());
+static constexpr std::array<std::array<SkinDrawFn, VARIANT_SLOTS>, SKIN_COUNT> kGuardedBefore =
+    GuardedTable<true>(std::make_index_sequence<SKIN_COUNT>());
 
 bool GuardStart(const SkinDrawFn (*rows)[VARIANT_SLOTS], CrashTaken taken) {
     gRows = rows;
@@ -59,4 +62,10 @@ bool GuardStart(const SkinDrawFn (*rows)[VARIANT_SLOTS], CrashTaken taken) {
 void GuardFill(SkinDrawFn shown[SKIN_COUNT][VARIANT_SLOTS]) {
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++) shown[s][v] = gRows[s][v] ? kGuarded[s][v] : nullptr;
+}
+
+void GuardFillBefore(const SkinDrawFn (*before)[VARIANT_SLOTS], SkinDrawFn shown[SKIN_COUNT][VARIANT_SLOTS]) {
+    gBefore = before;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) shown[s][v] = before[s][v] ? kGuardedBefore[s][v] : nullptr;
 }

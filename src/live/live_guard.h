@@ -11,6 +11,7 @@ struct DrawCrash {
     int skin, slot;
     float r, t;
     int signal;
+    bool before;  // a drawing of the rows before the last swap (GuardFillBefore's), not of the rows drawn now
 };
 
 typedef void (*CrashTaken)(const DrawCrash &crash);
@@ -22,3 +23,7 @@ bool GuardStart(const SkinDrawFn (*rows)[VARIANT_SLOTS], CrashTaken taken);
 // The table the picker draws from: the slot's guard where `rows` has a drawing, null where it has none. A guard
 // whose slot has gone empty since draws nothing.
 void GuardFill(SkinDrawFn shown[SKIN_COUNT][VARIANT_SLOTS]);
+
+// The same for the rows each family drew before its last swap (a before-and-now view draws from them): their own
+// slots' guards, drawing from `before` as it stands at each call; a crash in one is handed on with `before` set.
+void GuardFillBefore(const SkinDrawFn (*before)[VARIANT_SLOTS], SkinDrawFn shown[SKIN_COUNT][VARIANT_SLOTS]);

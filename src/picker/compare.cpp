@@ -6,6 +6,7 @@
 
 #include "draw/look.h"
 #include "draw/wrap.h"
+#include "picker/changed.h"
 #include "picker/keys.h"
 #include "picker/note_field.h"
 #include "picker/screen.h"
@@ -201,7 +202,7 @@ static int Wrapped(const char *text, int x, int y, int width, int size, int step
 // rejects) or a chip's (a click restores); the drawing, struck through as a chip is when rejected; its ring under
 // the pointer and its number; the caption.
 static void PaintMember(const CompareCell &cell, int skin, int slot, int number, SkinDrawFn draw, float t,
-                        bool hovered) {
+                        bool hovered, const char *tag) {
     const bool rejected = bad[skin][slot] != 0;
     const int cx = (int)cell.cx, cy = (int)cell.cy;
     DrawRectangleLines(cell.x, cell.y, cell.w, cell.h, {255, 255, 255, 30});
@@ -216,8 +217,10 @@ static void PaintMember(const CompareCell &cell, int skin, int slot, int number,
     if (hovered) {
         DrawCircleLines(cx, cy, (float)cell.disc, rejected ? kRestoreHoverRim : kRejectHoverRim);
     }
-    Badge(number, cell.cx, cell.cy, cell.disc, 14);
+    if (tag) ViewText(tag, cell.x + PAD, cell.y + PAD, 22, kChangedMark);
+    else Badge(number, cell.cx, cell.cy, cell.disc, 14);
     PaintNoteMark(skin, slot, cx, cy, cell.disc);
+    if (!tag || number > 1) PaintChangedMark(skin, slot, cx, cy, cell.disc);  // on the drawing now only
 
     const int y = cell.captionTop;
     Centred(skinMeta[skin].name, cx, y, 18, {205, 195, 225, 255});
@@ -237,7 +240,10 @@ void PaintCompareView(const Compare *c, const SkinDrawFn table[SKIN_COUNT][VARIA
     CompareCell cells[COMPARE_MAX];
     CompareCells(c->count, cells);
     const int under = CompareMemberAt(c, mouse);
-    for (int m = 0; m < c->count; m++)
-        PaintMember(cells[m], c->member[m].skin, c->member[m].slot, m + 1,
-                    table[c->member[m].skin][c->member[m].slot], t, m == under);
+    const bool beforeNow = c->before && c->count == 2;
+    for (int m = 0; m < c->count; m++) {
+        const SkinDrawFn now = table[c->member[m].skin][c->member[m].slot];
+        PaintMember(cells[m], c->member[m].skin, c->member[m].slot, m + 1, beforeNow && m == 0 ? c->before : now, t,
+                    m == under, beforeNow ? (m == 0 ? "before" : "now") : nullptr);
+    }
 }

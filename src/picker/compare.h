@@ -20,6 +20,8 @@ struct Compare {
     SkinSlot member[COMPARE_MAX];
     bool open;
     double noticeUntil;  // window time until which the counter's line says the set is full
+    SkinDrawFn before;   // a before-and-now view: its two members are one variant, the first drawn by this (its
+                         // drawing before live designs' last swap), captioned "before" and "now"; null otherwise
 };
 
 // ---- the set ---------------------------------------------------------------------------------------------
@@ -79,5 +81,7 @@ void PaintCompareBadge(const Compare *c, int skin, int slot, int cx, int cy, int
 void PaintCompareCount(const Compare *c, const char *counter, double now);
 
 // The open view over the scroll band: each member in its cell, drawn by `table` at time `t`, crossed out when
-// rejected, the one under `mouse` ringed as in the grid, its family, label and description under it.
+// rejected, the one under `mouse` ringed as in the grid, its family, label and description under it. A
+// before-and-now view draws its first member by `before` and says "before" and "now" in the cells' corners in the
+// place of the members' numbers.
 void PaintCompareView(const Compare *c, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], float t, Vector2 mouse);

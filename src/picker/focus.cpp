@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "catalogue/seen.h"
 #include "picker/keys.h"
 #include "picker/screen.h"
 
@@ -116,6 +117,30 @@ void FocusInput(Focus *f, unsigned keys, bool click, Vector2 *pointer, const Com
     f->ringInView = true;
 }
 
+// D's direction this frame (Shift+D: back), or 0.
+static int ChangedStep(unsigned keys) {
+    return ((keys & ActionBit(Action::NextChanged)) ? 1 : 0) - ((keys & ActionBit(Action::PreviousChanged)) ? 1 : 0);
+}
+
+bool FocusSeekChanged(Focus *f, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], int step, bool fromFocus) {
+    const int previews = GridItemCount(L, false);
+    const int total = previews + GridItemCount(L, true);
+    if (total == 0 || step == 0) return false;
+    // From the focused item, else from just before the first (D) or just after the last (Shift+D).
+    int at = fromFocus ? (f->chip ? previews : 0) + f->index : step > 0 ? total - 1 : 0;
+    for (int n = 0; n < total; n++) {
+        at = (at + step + total) % total;
+        const bool chip = at >= previews;
+        const GridItem it = GridItemAt(L, table, flags, chip, chip ? at - previews : at);
+        if (!DrawingChanged(it.skin, it.slot)) continue;
+        f->chip = chip;
+        f->index = chip ? at - previews : at;
+        return true;
+    }
+    return false;
+}
+
 // The item wholly in view nearest to content point (x, y), the first in reading order among equals; false when
 // none lies wholly in view.
 static bool NearestInView(const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
@@ -141,9 +166,23 @@ int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[S
               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], int scrollY, Vector2 *pointer,
               bool *pointerInBand) {
     const bool tab = TabPressed(keys);
-    if (!tab && !f->shown) return scrollY;
+    const int seek = ChangedStep(keys);
+    if (!tab && !seek && !f->shown) return scrollY;
     const bool known = f->placed && FocusResolve(f, L, table, flags);
     if (!known) f->shown = false;  // it showed in the compare view only, or the grid shows nothing at all
+    bool sought = false;  // D moved the focus
+    if (seek && !tab) {
+        // D: on to the next changed variant, from the ring while it shows, else from the item under the pointer.
+        Focus next = *f;
+        bool from = f->shown;
+        if (!from && *pointerInBand) from = GridItemUnder(L, table, flags, scrollY, *pointer, &next.chip, &next.index);
+        if (FocusSeekChanged(&next, L, table, flags, seek, from)) {
+            *f = next;
+            f->placed = f->shown = sought = true;
+        } else if (!f->shown) {
+            return scrollY;  // nothing changed: D does nothing
+        }
+    }
     if (!tab && !f->shown) return scrollY;
     const int left = f->scrollY < L.maxScroll ? f->scrollY : L.maxScroll;  // where the focus left the grid
 
@@ -160,7 +199,7 @@ int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[S
         f->placed = f->shown = true;
     } else if (tab) {
         FocusStep(f, L, TabStep(keys));
-    } else if (scrollY != left) {
+    } else if (!sought && scrollY != left) {
         // Scrolled by the wheel, the arrows, paging or the scrollbar: the focus stays in view.
         const GridItem was = GridItemAt(L, table, flags, f->chip, f->index);
         if (!Whole(was, scrollY) && !NearestInView(L, table, flags, scrollY, was.cx, was.cy, &f->chip, &f->index)) {

@@ -41,6 +41,12 @@ bool FocusResolve(Focus *f, const Layout &L, const SkinDrawFn table[SKIN_COUNT][
 // Tab (+1) or Shift+Tab (-1): the next or previous item in reading order, previews then chips; stops at the ends.
 void FocusStep(Focus *f, const Layout &L, int step);
 
+// D (+1) or Shift+D (-1): the next or previous item in reading order, previews then chips, whose drawing changed
+// since its reviewer last saw it, wrapping at the ends; from the focused item when `fromFocus`, else from the start
+// (D) or the end (Shift+D). False, the focus unchanged, when no item's drawing changed.
+bool FocusSeekChanged(Focus *f, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
+                      const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], int step, bool fromFocus);
+
 // ---- the frame's calls -----------------------------------------------------------------------------------
 
 // Before the compare view's turn: the pointer moved or a click hides the ring. In the open compare view Tab and
@@ -50,7 +56,8 @@ void FocusInput(Focus *f, unsigned keys, bool click, Vector2 *pointer, const Com
 
 // After the grid's scrolling: Tab shows the ring (on the item under the pointer, else where it was, else on the
 // first item wholly in view) or moves it, and the grid scrolls so that the item lies wholly inside the band; a grid
-// scrolled by other means takes the focus to the nearest item wholly in view. While the ring shows `*pointer` is
+// scrolled by other means takes the focus to the nearest item wholly in view. D and Shift+D show the ring on the
+// next or previous changed variant (FocusSeekChanged) and scroll to it as Tab does. While the ring shows `*pointer` is
 // the focused item's centre, inside the band. Returns the offset to paint at.
 int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS],
               const unsigned char flags[SKIN_COUNT][VARIANT_SLOTS], int scrollY, Vector2 *pointer,

@@ -15,6 +15,11 @@ const Binding bindings[] = {
     {Trigger::PressRepeat, KEY_TAB, 0, MOD_NONE, Action::FocusNext, "Tab",
      "Focus the next or previous; keys act on it"},
     {Trigger::PressRepeat, KEY_TAB, 0, MOD_SHIFT, Action::FocusPrevious, "Shift+Tab", nullptr},
+    {Trigger::PressRepeat, KEY_D, 0, MOD_NONE, Action::NextChanged, "D",
+     "Focus the next or previous variant whose drawing changed"},
+    {Trigger::PressRepeat, KEY_D, 0, MOD_SHIFT, Action::PreviousChanged, "Shift+D", nullptr},
+    {Trigger::Press, KEY_M, 0, MOD_NONE, Action::MarkSeen, "M", "Mark the changed drawing under the pointer as seen"},
+    {Trigger::Press, KEY_B, 0, MOD_NONE, Action::BeforeNow, "B", "Before and now of a changed drawing (live designs)"},
     {Trigger::PressRepeat, KEY_Z, 0, MOD_CTRL, Action::Undo, "Ctrl+Z", "Undo the last reject or restore"},
     {Trigger::PressRepeat, KEY_Z, 0, MOD_CTRL | MOD_SHIFT, Action::Redo, "Ctrl+Shift+Z", "Redo"},
     {Trigger::PressRepeat, KEY_Y, 0, MOD_CTRL, Action::Redo, "Ctrl+Y", nullptr},
@@ -37,7 +42,7 @@ const Binding bindings[] = {
     {Trigger::Press, KEY_F1, 0, MOD_NONE, Action::Help, "F1", "This help; any key or click closes it"},
     {Trigger::Press, 0, '?', MOD_NONE, Action::Help, "?", nullptr},
     {Trigger::Press, KEY_ESCAPE, 0, MOD_NONE, Action::Close, "Escape",
-     "Quit (this panel first); nothing is written at exit"},
+     "Quit (this panel first); only the seen file is written at exit"},
 };
 const int bindingCount = sizeof bindings / sizeof bindings[0];
 static_assert(MOD_CTRL == 1 && MOD_SHIFT == 2, "a row's modifiers name the latch's bit for them (key_latch.h)");

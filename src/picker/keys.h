@@ -7,7 +7,8 @@
 enum class Action : unsigned char {
     None,  // a row that only describes: a mouse gesture, or a key the frame or raylib reads itself
     Undo, Redo, Reject, Restore, Loupe, Pause, StepBack, StepForward, PageUp, PageDown, Top, Bottom, Help,
-    Compare, CompareView, Close, FocusNext, FocusPrevious, SaveClip, Note,
+    Compare, CompareView, Close, FocusNext, FocusPrevious, SaveClip, Note, NextChanged, PreviousChanged, MarkSeen,
+    BeforeNow,
 };
 
 enum class Trigger : unsigned char {

@@ -6,6 +6,7 @@
 
 #include "catalogue/rejection_log.h"
 #include "draw/look.h"
+#include "picker/changed.h"
 #include "picker/compare.h"
 #include "picker/focus.h"
 #include "picker/help.h"
@@ -61,6 +62,7 @@ struct Turn {
     bool hoverChip;
     GridItem hover;
     SkinSlot restored;         // the chip restored in this frame, still painted in its place
+    bool markedSeen;           // M took a variant's changed mark away
 };
 }  // namespace
 
@@ -74,17 +76,20 @@ static void SetFlag(int s, int v, bool rejected) {
     SaveBadSkins();
 }
 
-// A reject or restore by click or key: made, and remembered so that it can be undone.
+// A reject or restore by click or key: made, and remembered so that it can be undone. The variant is seen at its
+// drawing now.
 static void Decide(PickerState *st, int s, int v, bool rejected) {
     SetFlag(s, v, rejected);
+    SeenNow(s, v);
     HistoryRecord(&st->history, s, v, rejected);
     st->decisions++;
 }
 
 // An undo (or redo) of `step`: the note or the flag set back (or again), and the focus taken to the variant it
-// changed.
+// changed. Deciding again is deciding: the variant is seen at its drawing now.
 static void Revert(PickerState *st, const Step &step, bool undo) {
     if (!NoteStepApply(&notes, &st->history, step, undo)) SetFlag(step.skin, step.slot, undo != (step.rejected != 0));
+    SeenNow(step.skin, step.slot);
     FocusOn(&st->focus, step.skin, step.slot);
 }
 
@@ -106,6 +111,7 @@ static void NoteTurnInput(PickerState *st, Turn *in) {
     if (!st->note.open) return;
     const NoteTurn turn = NoteFieldInput(&st->note, &st->history, in->typed, in->pointer, in->click);
     in->noteChanged = turn.changed;
+    if (turn.changed) SeenNow(st->note.skin, st->note.slot);  // a note is a decision on the variant
     in->noting = true;
     in->keys = 0;
     in->click = in->pointerLive = false;
@@ -147,7 +153,18 @@ static void CompareTurnInput(PickerState *st, Turn *in) {
     if (!turn.tookFrame) return;
     in->comparing = true;
     in->click = in->pointerLive = false;
-    in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare));
+    const int m = CompareMemberAt(&st->compare, in->pointer);
+    if ((in->keys & ActionBit(Action::MarkSeen)) && m >= 0) {
+        SeenNow(st->compare.member[m].skin, st->compare.member[m].slot);
+        in->markedSeen = true;
+    }
+    in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare) |
+                  ActionBit(Action::MarkSeen) | ActionBit(Action::BeforeNow));
+    if (st->compare.before) in->keys &= ~ActionBit(Action::SaveClip);  // a clip would show the drawing now twice
+    if (st->compare.before && !st->compare.open) {  // a before-and-now view closed: the compare set comes back
+        st->compare = st->compareKept;
+        st->compareKept = {};
+    }
     LoupeClose(st);
 }
 
@@ -291,7 +308,7 @@ static int ScrollbarInput(PickerState *st, Turn *in) {
 
 // The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field it only
 // comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
-// item under it is found. The open loupe keeps the focus where it is: Tab acts on nothing while it shows.
+// item under it is found. The open loupe keeps the focus where it is: Tab and D act on nothing while it shows.
 static void LayOutAndHitTest(PickerState *st, Turn *in) {
     ComputeLayout(st->table, bad, &in->L);
     const Layout &L = in->L;
@@ -303,7 +320,8 @@ static void LayOutAndHitTest(PickerState *st, Turn *in) {
         st->scrollY = L.maxScroll;
     }
     if (st->dragging) in->pointerLive = false;  // a held thumb: nothing else reacts to the pointer
-    const unsigned tabs = ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious);
+    const unsigned tabs = ActionBit(Action::FocusNext) | ActionBit(Action::FocusPrevious) |
+                          ActionBit(Action::NextChanged) | ActionBit(Action::PreviousChanged);
     const unsigned focusKeys = LoupeOpen(*st) ? in->keys & ~tabs : in->keys;
     if (!in->comparing)
         st->scrollY = FocusGrid(&st->focus, focusKeys, L, st->table, bad, st->scrollY, &in->pointer, &in->pointerLive);
@@ -341,6 +359,10 @@ static void DecideGrid(PickerState *st, Turn *in) {
                         : in->hovered  ? SkinSlot{in->hover.skin, in->hover.slot}
                                        : NO_SKIN_SLOT;
     if (target.skin < 0) return;
+    if (in->keys & ActionBit(Action::MarkSeen)) {
+        SeenNow(target.skin, target.slot);
+        in->markedSeen = true;
+    }
     const bool rejected = bad[target.skin][target.slot] != 0;
     if (!rejected && (in->keys & ActionBit(Action::Reject))) {
         Decide(st, target.skin, target.slot, true);
@@ -349,16 +371,39 @@ static void DecideGrid(PickerState *st, Turn *in) {
         in->restored = target;
     } else if (in->keys & ActionBit(Action::Restore)) {
         st->notRejectedUntil = in->now + NOTICE_SECONDS;  // U on a kept preview: say why nothing happens
+        st->notice = nullptr;
     }
 }
 
-// After the picture: C, S and N on the loupe's variant, else the one under the pointer (for S and N in the compare
+const char kBeforeNowNotLiveText[] = "B shows a changed drawing before and now with live designs (--live)";
+const char kBeforeNowUnchangedText[] = "B: its family's last build did not change this drawing";
+
+// B on variant `target`: the compare view shows its drawing before its family's last swap beside its drawing now,
+// in the compare set's place until it closes; without such a drawing the counter's line says why not.
+static void BeforeAndNow(PickerState *st, SkinSlot target, double now) {
+    if (target.skin < 0) return;
+    const SkinDrawFn before = st->beforeDrawing ? st->beforeDrawing(target.skin, target.slot) : nullptr;
+    if (!before) {
+        st->notice = st->beforeDrawing ? kBeforeNowUnchangedText : kBeforeNowNotLiveText;
+        st->notRejectedUntil = now + NOTICE_SECONDS;
+        return;
+    }
+    st->compareKept = st->compare;
+    st->compare = {};
+    st->compare.count = 2;
+    st->compare.member[0] = st->compare.member[1] = target;
+    st->compare.open = true;
+    st->compare.before = before;
+}
+
+// After the picture: C, S, B and N on the loupe's variant, else the one under the pointer (for S and N in the compare
 // view, its members and the member under the pointer). What they change shows from the next frame.
 static void AfterPicture(PickerState *st, const Turn &in) {
     const SkinSlot target = LoupeOpen(*st) ? SkinSlot{st->loupeSkin, st->loupeSlot} : SkinSlot{st->hoverSkin, st->hoverSlot};
     if ((in.keys & ActionBit(Action::Compare)) && target.skin >= 0)
         CompareToggle(&st->compare, target.skin, target.slot, in.now);
     ClipAskInput(&st->clip, in.keys, &st->compare, target);
+    if (in.keys & ActionBit(Action::BeforeNow)) BeforeAndNow(st, target, in.now);
     if (!(in.keys & ActionBit(Action::Note)) || st->helpOpen) return;  // the panel opened in this frame has the next
     if (LoupeOpen(*st) || !st->compare.open) {
         if (target.skin >= 0) NoteFieldStart(&st->note, target.skin, target.slot);
@@ -393,6 +438,7 @@ static void PaintSkinSection(const PickerState *st, const Turn &in, int s) {
         ViewText(varMeta[s][v].label, cx - w / 2, cy + PREVIEW_LABEL_DY, PREVIEW_LABEL_SIZE, kLabelText);
         PaintCompareBadge(&st->compare, s, v, cx, cy, PREVIEW_HALF);
         PaintNoteMark(s, v, cx, cy, PREVIEW_HALF);
+        PaintChangedMark(s, v, cx, cy, PREVIEW_HALF);
         if (hovered) DrawCircleLines(cx, cy, PREVIEW_HALF, kRejectHoverRim);
     }
 }
@@ -430,6 +476,7 @@ static void PaintRejectedSection(const PickerState *st, const Turn &in) {
             ViewText(label, cx - w / 2, cy + CHIP_LABEL_DY, CHIP_LABEL_SIZE, kChipLabelText);
             PaintCompareBadge(&st->compare, s, v, cx, cy, CHIP_HALF);
             PaintNoteMark(s, v, cx, cy, CHIP_HALF);
+            PaintChangedMark(s, v, cx, cy, CHIP_HALF);
             if (hovered) DrawCircleLines(cx, cy, CHIP_HALF, kRestoreHoverRim);
             d++;
         }
@@ -468,11 +515,12 @@ static void PaintTooltip(const PickerState *st) {
 
 const char kNotRejectedText[] = "U restores a crossed-out chip; this one is not rejected (X rejects it)";
 
-// Why U did nothing, for a while after it, at the right of the counter's line clear of the paused marker.
+// Why U (or B) did nothing, for a while after it, at the right of the counter's line clear of the paused marker.
 static void PaintNotRejectedNotice(const PickerState *st, double now) {
     if (now >= st->notRejectedUntil) return;
-    const int w = ViewMeasureText(kNotRejectedText, 13);
-    ViewText(kNotRejectedText, 1390 - w, 30, 13, {250, 215, 120, 255});
+    const char *text = st->notice ? st->notice : kNotRejectedText;
+    const int w = ViewMeasureText(text, 13);
+    ViewText(text, 1390 - w, 30, 13, {250, 215, 120, 255});
 }
 
 // "paused", small, at the right end of the counter's line.
@@ -520,7 +568,7 @@ static void PaintTitleBand(const PickerState *st, const Turn &in) {
         ViewText("SKIN DESIGN PICKER -- click a preview to REJECT it (logged to bad_skins.txt); click a rejected chip "
                  "below to restore it",
                  40, 10, 15, kTitleText);
-    const char *counter = TextFormat("%d / %d rejected", in.L.rejected, totalVariants);
+    const char *counter = CounterText(in.L.rejected, totalVariants);
     ViewText(counter, 40, 30, 13, kCounterText);
     PaintCompareCount(&st->compare, counter, in.now);
     PaintClipStatus(&st->clip, &st->compare, counter, in.now);
@@ -562,8 +610,9 @@ void PickerFrame(PickerState *st) {
     DecideEscape(*st);              // Escape closes the topmost open mode, or quits
     // A decision or a C in the grid shows in the next frame, and so does the end of a notice; an open mode
     // may keep the frames coming, and so does a clip being made.
-    const bool changed = st->decisions != decisionsBefore || (in.keys & ActionBit(Action::Compare)) ||
-                         in.now < st->compare.noticeUntil || in.now < st->notRejectedUntil || in.noteChanged || ModesKeepDrawing(*st) ||
+    const bool changed = st->decisions != decisionsBefore ||
+                         (in.keys & (ActionBit(Action::Compare) | ActionBit(Action::BeforeNow))) ||
+                         in.now < st->compare.noticeUntil || in.now < st->notRejectedUntil || in.noteChanged || in.markedSeen || ModesKeepDrawing(*st) ||
                          ClipAskBusy(&st->clip, in.now);
     IdleBeforePresent(st->clock.paused, st->dragging, changed);
     EndDrawing();

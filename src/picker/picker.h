@@ -15,6 +15,8 @@
 
 constexpr double NOTICE_SECONDS = 2.0;  // how long a notice stays in the counter's line
 extern const char kNotRejectedText[];  // the notice of U on a variant that is not rejected
+extern const char kBeforeNowNotLiveText[];    // the notice of B without live designs
+extern const char kBeforeNowUnchangedText[];  // and on a variant whose drawing the last swap did not change
 
 // Every radius the window draws a variant at, each once: the preview's, the chip's, the loupe's, and the compare
 // view's for one to four members. Returns how many went into `out` (at most cap).
@@ -40,7 +42,12 @@ struct PickerState {
     const char *bandMarker;                    // live designs: which families are building; null otherwise
     const char *bandBanner;                    // live designs: the last build's or check's failure; null otherwise
     ClipAsk clip;                              // a clip asked for with S, and how its saving goes
-    double notRejectedUntil;                   // window time until which the counter's line says why U did nothing
+    double notRejectedUntil;                   // window time until which the counter's line says why U (or B) did
+                                               // nothing
+    const char *notice;                        // what it says then: null for U's kNotRejectedText
+    SkinDrawFn (*beforeDrawing)(int skin, int slot);  // live designs: a variant's drawing before its family's last
+                                                      // swap, when that changed it; null without live designs
+    Compare compareKept;                       // the compare set while a before-and-now view (B) shows in its place
 };
 
 // Scroll offset 0, no tooltip, nothing to undo, the clock running, the compare set empty, showing `table`.

@@ -174,3 +174,14 @@ whole_log() {
 }
 
 app_alive() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# Whether the preview centred at ($1, $2) on the screen wears the changed mark: an orange triangle on its rim, down
+# and to the left.
+marked() {
+    local r g b
+    IFS=, read -r r g b <<<"$(pixel $(($1 - 34)) $(($2 + 34)))"
+    [ "$r" -ge 200 ] && [ "$g" -ge 100 ] && [ "$g" -le 165 ] && [ "$b" -le 100 ]
+}
+
+# Whether the focus ring (amber, just outside a preview's disc) stands around the preview centred at ($1, $2).
+ringed() { [ "$(pixel "$1" $(($2 - 52)))" = "250,215,120" ]; }

@@ -5,7 +5,8 @@
 # by the check, a new variant in an empty slot shows, and a label changed in skin_data.txt shows; a drawing that
 # aborts at the compare view's size is caught by the check, and one that aborts there only at moments past the
 # check's is caught in the picker: C, C, Enter, and the picker stays, the banner names the variant, the picks and
-# undo kept. The picker's own timing lines (save to swap) are printed at the end.
+# undo kept. A swap marks exactly the variants whose drawings it changed, B shows one before and now, M takes its
+# mark away. The picker's own timing lines (save to swap) are printed at the end.
 # Arguments: the picker executable (only its build's settings are read), the source tree.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -81,15 +82,39 @@ wheel_down 1
 SEEN=$(pixel 367 72)
 [ "$SEEN" = "255,235,180" ] && pass "the cap before any edit" || fail "the cap before any edit is $SEEN"
 
-# 3. One colour changed, three times over: the preview shows each, the scroll and the log as they were.
+if ! marked 367 72 && ! marked 682 72 && ! grep -q "drawings* changed" "$P/out.log"; then
+    pass "the modules draw what the program drew: nothing marked before any edit"
+else fail "marks before any edit: $(grep "drawings* changed" "$P/out.log")"; fi
+
+# 3. One colour changed, three times over: the preview shows each, the scroll and the log as they were; the one
+# variant whose drawing the edit changed, Clock, wears the mark, its neighbours do not.
 n=0
 for colour in "10, 250, 10" "250, 10, 250" "10, 250, 10"; do
     n=$((n + 1))
     cap_colour "$colour"
     if wait_swap && wait_pixel 367 72 "${colour//, /,}"; then pass "edit $n: the preview shows {$colour}"
     else fail "edit $n: the cap shows $SEEN, not {$colour}"; cat "$P/out.log"; fi
+    if [ "$(grep -c "drawings* changed" "$P/out.log")" = "$n" ] &&
+       [ "$(grep -c "live: Chronovore: 1 drawing changed (Clock)$" "$P/out.log")" = "$n" ]; then
+        pass "edit $n: exactly Clock's drawing changed"
+    else fail "edit $n: the changed drawings said: $(grep "drawings* changed" "$P/out.log")"; fi
 done
+marked 367 72 && pass "Clock wears the changed mark" || fail "Clock has no changed mark"
+if marked 682 72 || marked 997 72; then fail "a neighbour wears the changed mark"; else pass "its neighbours wear none"; fi
 cmp -s "$WORK/log.before" "$P/bad_skins.txt" && pass "the log is unchanged by the swaps" || fail "the log changed"
+
+# B over Clock: the compare view shows the drawing before the last swap (the cap {250, 10, 250}) on the left and
+# the drawing now ({10, 250, 10}) on the right; Escape goes back. M then takes the mark away.
+xdotool mousemove 367 72; sleep 0.2; press_key b 0.15 0.6
+before_cap=$(pixel 379 410); now_cap=$(pixel 1121 410)
+shot before_now
+if [ "$before_cap" = "250,10,250" ] && [ "$now_cap" = "10,250,10" ]; then pass "B: before beside now"
+else fail "B: the caps are $before_cap and $now_cap"; fi
+press_key Escape 0.15 0.5
+wait_pixel 367 72 "10,250,10" 5 && pass "Escape: back to the grid" || fail "Escape: the grid shows $SEEN"
+xdotool mousemove 367 72; sleep 0.2; press_key m 0.15 0.5
+if marked 367 72; then fail "M left the mark"; else pass "M takes the mark away"; fi
+xdotool mousemove 750 400; sleep 0.3  # off the previews: no tooltip over the title band
 
 # 4. A syntax error: the banner, the compiler's message on stderr, the old drawing still animating.
 cp "$CHRONO" "$WORK/chronovore.good"

@@ -95,3 +95,32 @@ TEST(LiveGuard, ACrashingDrawingIsAbandonedAndTheFrameGoesOn) {
     EXPECT_TRUE(crashes.empty());
     rows[2][5] = rows[2][6] = nullptr;
 }
+
+TEST(LiveGuard, TheDrawingsBeforeTheLastSwapHaveGuardsOfTheirOwn) {
+    ASSERT_TRUE(GuardStart(rows, Take));
+    static SkinDrawFn before[SKIN_COUNT][VARIANT_SLOTS];
+    rows[1][3] = Fine;
+    before[1][3] = Aborts;
+    SkinDrawFn shown[SKIN_COUNT][VARIANT_SLOTS], shownBefore[SKIN_COUNT][VARIANT_SLOTS];
+    GuardFill(shown);
+    GuardFillBefore(before, shownBefore);
+    ASSERT_NE(shownBefore[1][3], nullptr);
+    EXPECT_NE(shownBefore[1][3], shown[1][3]) << "a slot of its own, not the one drawn now";
+    EXPECT_EQ(shownBefore[1][4], nullptr);
+
+    crashes.clear();
+    drawn = 0;
+    Gl() = StandinGl();
+    shownBefore[1][3](10.0f, 20.0f, 30.0f, 1.5f);
+    shown[1][3](10.0f, 20.0f, 30.0f, 1.5f);
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_TRUE(crashes[0].before) << "the crash is the earlier drawing's";
+    EXPECT_EQ(crashes[0].slot, 3);
+    EXPECT_EQ(drawn, 1) << "the drawing now is drawn";
+    EXPECT_EQ(Gl().depth, 0);
+
+    before[1][3] = nullptr;  // the earlier drawings dropped: the guard draws nothing
+    shownBefore[1][3](10.0f, 20.0f, 30.0f, 1.5f);
+    EXPECT_EQ(crashes.size(), 1u);
+    rows[1][3] = nullptr;
+}

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/seen.h"
 #include "picker/compare.h"
 #include "picker/key_latch.h"
 #include "picker/keys.h"
@@ -15,6 +16,8 @@
 #include "picker/note_field.h"
 #include "picker/picker.h"
 #include "picker/tap_latch.h"
+#include "draw/look.h"
+#include "drawcheck.h"
 #include "named_catalogue.h"
 #include "standin.h"
 
@@ -34,6 +37,20 @@ void SetUpCatalogue() {
     memset(varMeta, 0, sizeof varMeta);
     memset(table, 0, sizeof table);
     NameFullCatalogue(table, Marker);
+}
+
+// The variants whose drawing changed since the reviewer last saw them, at the start of every run: a few in three
+// families and one at the end, so that D has somewhere to go and wraps.
+constexpr SkinSlot kRedrawn[] = {{0, 1}, {0, 6}, {2, 3}, {3, 12}, {5, 8}};
+
+// Every drawing seen as drawn, but those of kRedrawn; `on` false: no fingerprints at all.
+void SetUpPrints(bool on) {
+    memset(drawnPrint, 0, sizeof drawnPrint);
+    memset(&seen, 0, sizeof seen);
+    if (!on) return;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) seen.print[s][v] = drawnPrint[s][v] = table[s][v] ? 7 : 0;
+    for (SkinSlot c : kRedrawn) drawnPrint[c.skin][c.slot] = 8;
 }
 
 // The keys the sequences press: every key of the binding table, and one that is bound to nothing.
@@ -91,7 +108,16 @@ struct Model {
     std::string noteText;
     unsigned noteEdits = 0;    // note steps recorded so far
     KeyIn carried = {};        // a press the key latch held over from the last frame, as a chord with its modifiers
+    bool changed[SKIN_COUNT][VARIANT_SLOTS] = {};  // the drawing changed since the reviewer saw it: marked
+    int ringSkin = -1, ringSlot = -1;  // the grid item the focus ring was on at the last frame; -1: none
 };
+
+int CountChanged(const Model &m) {
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) n += m.changed[s][v];
+    return n;
+}
 
 // Where things are for a set: sections of four previews a row, a rejected section of eight chips a row.
 struct Places {
@@ -282,9 +308,10 @@ bool HasText(const std::vector<Call> &calls, const char *text) {
     return false;
 }
 
-// A change made by the model as the frame makes it: the flag, and the step to undo it.
+// A change made by the model as the frame makes it: the flag, and the step to undo it. The variant is seen.
 void Decide(Model &m, int s, int v, bool rejected) {
     m.rejected[s][v] = rejected;
+    m.changed[s][v] = false;
     m.undo.push_back({s, v, rejected});
     m.redo.clear();
 }
@@ -324,6 +351,7 @@ bool NoteTurn(Model &m, const FrameIn &in, bool click, const KeyIn &carried) {
     m.undo.push_back(c);
     m.redo.clear();
     note = m.noteText;
+    m.changed[m.noteSkin][m.noteSlot] = false;
     return true;
 }
 
@@ -402,6 +430,7 @@ void Revert(Model &m, bool undo, Turn *t) {
     else m.rejected[c.skin][c.slot] = undo ? !c.rejected : c.rejected;
     to.push_back(c);
     t->changed = c;
+    m.changed[c.skin][c.slot] = false;
     (c.note ? t->notesWrote : t->wrote) = true;
 }
 
@@ -492,15 +521,24 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const unsigned actions = turn.actions;
     const bool noting = turn.noting, swallowed = turn.swallowed, tabbed = turn.tabbed;
     const int changedSkin = turn.changed.skin, changedSlot = turn.changed.slot;
+    // D and Shift+D: the ring to the next or previous changed variant, as Tab moves it, when the grid has the frame,
+    // the loupe is closed, no Tab came with them and a drawing changed.
+    const int seekStep = ((actions & ActionBit(Action::NextChanged)) ? 1 : 0) -
+                         ((actions & ActionBit(Action::PreviousChanged)) ? 1 : 0);
+    const bool viewWillTake = m.compareOpen || ((actions & ActionBit(Action::CompareView)) && m.compare.size() >= 2);
+    const bool sought = seekStep != 0 && !tabbed && m.overlay != Overlay::Loupe && !viewWillTake && CountChanged(m) > 0;
 
     // The pointer moved or a click hides the focus ring; a Tab shows it.
     const bool moved = in.x != m.lastX || in.y != m.lastY;
     m.lastX = in.x;
     m.lastY = in.y;
     if (moved || click) m.ringAllowed = false;
+    const int fromSkin = moved || click ? -1 : changedSkin >= 0 ? changedSkin : m.ringSkin;  // where D starts
+    const int fromSlot = changedSkin >= 0 ? changedSlot : m.ringSlot;
     const bool ringWas = m.ringAllowed;
     const bool viewOpens = !m.compareOpen && (actions & ActionBit(Action::CompareView)) && m.compare.size() >= 2;
     if (tabbed && !viewOpens) m.ringAllowed = true;  // in the frame the view opens in, neither takes the Tab
+    if (sought) m.ringAllowed = true;
 
     // In the open view Tab shows the ring (on the member under the pointer) or moves it, stopping at the ends; the
     // member focused first is the first.
@@ -535,6 +573,8 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const double now = Input().time;
     const bool viewTakes = CompareTurn(m, actions, click, vx, vy, &wrote);
     if (viewTakes) click = false;
+    if (viewTakes && m.compareOpen && (actions & ActionBit(Action::MarkSeen)) && MemberAt(m, vx, vy) >= 0)
+        m.changed[m.compare[MemberAt(m, vx, vy)].skin][m.compare[MemberAt(m, vx, vy)].slot] = false;  // M
     const Places p = Place(m);
     int counted = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
@@ -570,13 +610,33 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     const bool hovered = !viewTakes && (focused || (in.y >= 56 && in.y < 860 && !m.dragging)) &&
                          Under(p, m.scrollY, ax, ay, &s, &v, &chip);
     if (focused && !viewTakes && !hovered) return "the focus ring on no item";
-    if (tabbed && !viewTakes && !focused) return "Tab showed no focus ring in the grid";
-    if (tabbed && !viewTakes) m.gridPlaced = true;
+    if ((tabbed || sought) && !viewTakes && !focused) return "Tab or D showed no focus ring in the grid";
+    if ((tabbed || sought) && !viewTakes) m.gridPlaced = true;
+    if (sought && !(hovered && m.changed[s][v])) return "D put the ring on a variant whose drawing did not change";
+    if (sought && fromSkin >= 0) {
+        // From the ring's variant of the last frame (or the one undo or redo changed), on in reading order.
+        std::vector<SkinSlot> order;
+        for (int fs = 0; fs < SKIN_COUNT; fs++)
+            for (int k = 0; k < p.count[fs]; k++) order.push_back({fs, p.kept[fs][k]});
+        for (int d = 0; d < p.chips; d++) order.push_back({p.chipSkin[d], p.chipSlot[d]});
+        const int n = (int)order.size();
+        int at = -1;
+        for (int i = 0; i < n; i++)
+            if (order[i].skin == fromSkin && order[i].slot == fromSlot) at = i;
+        for (int i = 0; at >= 0 && i < n; i++) {
+            at = (at + seekStep + n) % n;
+            if (!m.changed[order[at].skin][order[at].slot]) continue;
+            if (order[at].skin != s || order[at].slot != v)
+                return "D went to " + std::to_string(s) + "." + std::to_string(v) + ", not to the next changed, " +
+                       std::to_string(order[at].skin) + "." + std::to_string(order[at].slot);
+            break;
+        }
+    }
     if (!viewTakes && !m.gridPlaced) m.ringAllowed = false;  // a ring of the view's that the grid cannot show
     if (m.compareOpen && viewTakes && focused && MemberAt(m, (int)ring.x, (int)ring.y) < 0)
         return "the focus ring on no member";
     if (m.compareOpen && viewTakes && !viewRing && focused) return "a focus ring in the view with no Tab";
-    if (focused && !viewTakes && changedSkin >= 0 && !tabbed && !userScrolled && (s != changedSkin || v != changedSlot))
+    if (focused && !viewTakes && changedSkin >= 0 && !tabbed && !sought && !userScrolled && (s != changedSkin || v != changedSlot))
         return "undo or redo left the focus off the variant it changed";
     const unsigned gridKeys = viewTakes ? 0 : actions;
     if (m.overlay == Overlay::None && space && hovered && !noting) {
@@ -597,6 +657,7 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         Decide(m, ts, tv, false);
         wrote = true;
     }
+    if (!(hovered && click) && ts >= 0 && (gridKeys & ActionBit(Action::MarkSeen))) m.changed[ts][tv] = false;  // M
     // The counter's line as painted, before C in the grid takes its turn (the loupe's variant, else the hovered).
     char compareLine[256] = "";
     if (!m.compare.empty() || now < m.noticeUntil) {
@@ -636,8 +697,11 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
     if (swallowed && log != "<missing>") return "the log was written while the help panel was open";
     if (wrote && log != LogBytes(m)) return "the log reads\n" + log + "where the model has\n" + LogBytes(m);
     if (!wrote && log != "<missing>") return "the log was written with nothing changed";
-    char counter[64];
+    char counter[128];
     snprintf(counter, sizeof counter, "%d / %d rejected", counted, totalVariants);
+    if (CountChanged(m) > 0)
+        snprintf(counter + strlen(counter), sizeof counter - strlen(counter), ", %d changed since the last review",
+                 CountChanged(m));
     if (!HasText(calls, counter)) return std::string("no \"") + counter + "\"";
     const bool helpShows = HasText(calls, "Keys and clicks");
     bool loupeShows = false;
@@ -665,6 +729,22 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
                "with none";
     if (HasText(calls, "paused") != m.paused)
         return m.paused ? "no \"paused\" while paused" : "\"paused\" while running";
+    // Every changed mark in the grid (laid out as the frame began) on a variant whose drawing changed and that nothing
+    // since took the mark from.
+    const Places &after = p;
+    for (const Call &c : calls) {
+        if (c.op != Op::Triangle || c.ncol != 1 || !SameColor(c.col[0], kChangedMark) || m.compareOpen) continue;
+        const float half = (c.f[4] - c.f[2]) / 2.0f;
+        const float d = 0.7071f * (half > 5.5f ? 48.0f : 32.0f);
+        const int cx = (int)lroundf(c.f[0] + d), cy = (int)lroundf(c.f[3] - 0.85f * half - d);
+        int ms, mv;
+        bool mchip;
+        if (!Under(after, m.scrollY, cx, cy, &ms, &mv, &mchip) || !m.changed[ms][mv])
+            return "a changed mark at " + std::to_string(cx) + "," + std::to_string(cy) + " on a variant not changed";
+    }
+    m.ringSkin = m.ringSlot = -1;
+    bool rchip;
+    if (rings == 1 && !m.compareOpen) Under(after, m.scrollY, (int)ring.x, (int)ring.y, &m.ringSkin, &m.ringSlot, &rchip);
     return "";
 }
 
@@ -680,7 +760,12 @@ std::string Run(const Sequence &seq, int *failed) {
     TapLatchClick(false);
     static std::unique_ptr<PickerState> st(new PickerState);
     InitPicker(st.get(), table);
+    SetUpPrints(true);
+    struct Cleared {  // no marks left for whatever runs next
+        ~Cleared() { SetUpPrints(false); }
+    } cleared;
     Model m;
+    for (SkinSlot c : kRedrawn) m.changed[c.skin][c.slot] = true;
     *failed = -1;
     for (size_t i = 0; i < seq.frames.size(); i++) {
         const std::string what = StepFrame(m, st.get(), seq.frames[i], seq.latched);
@@ -721,10 +806,10 @@ std::string RunAgainstModel(const Sequence &seq) {
 Sequence RandomSequence(uint32_t seed, int frames) {
     Dice d(seed);
     const std::vector<int> keys = KeysToPress();
-    // Undo, redo, reject, restore and the focus come up more often than the rest.
+    // Undo, redo, reject, restore, the focus and the walk through changed drawings come up more often than the rest.
     std::vector<int> weighted = keys;
     for (int k : {KEY_Z, KEY_Z, KEY_Z, KEY_Y, KEY_X, KEY_X, KEY_U, KEY_U, KEY_END, KEY_C, KEY_C, KEY_C, KEY_ENTER,
-                  KEY_TAB, KEY_TAB, KEY_TAB})
+                  KEY_TAB, KEY_TAB, KEY_TAB, KEY_D, KEY_D, KEY_D, KEY_M})
         weighted.push_back(k);
 
     Sequence seq;

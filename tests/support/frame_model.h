@@ -9,6 +9,9 @@
 // set and whether its view shows, the pause, and the note field (N) with the notes: while the field is open every key
 // and click is the field's ('?' typed, Enter or a click outside keeps, Escape drops), none is a command, nothing is
 // written to the log and the grid stays where it is; a kept note is one undo step and rewrites the notes file.
+// A few drawings start changed since they were seen: they wear the changed mark (every mark painted must be on one),
+// the counter counts them, D and Shift+D move the ring to the next or previous of them in reading order (round at
+// the ends), and M or any decision on one (a reject, a restore, a note, an undo or redo) takes its mark away.
 // Another mode joins in frame_model.cpp as the frame's modes do, in the same order: its turn at the input (in
 // TakeInput, or a function of its own as CompareTurn is) says which keys open and close it, what it takes and what a
 // click or key does in it; StepFrame's scrolling part what it does to scrolling, its last part how it shows. A new
