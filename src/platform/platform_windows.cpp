@@ -325,7 +325,9 @@ bool PlatformModifiedTime(const char *path, long long *when) {
     if (!FileIdentity(path, &info)) return false;
     const unsigned long long ticks =
         (unsigned long long)info.ftLastWriteTime.dwHighDateTime << 32 | info.ftLastWriteTime.dwLowDateTime;
-    *when = (long long)(ticks * 100);  // ticks of 100 ns
+    // Ticks of 100 ns since 1601, as nanoseconds since 1970 (as the POSIX build gives them): counted from 1601 in
+    // nanoseconds they would not fit in 64 bits.
+    *when = ((long long)ticks - 116444736000000000LL) * 100;
     return true;
 }
 
