@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "draw/look.h"
+#include "draw/text_draw.h"
 #include "draw/wrap.h"
 #include "picker/keys.h"
 #include "picker/screen.h"
@@ -66,6 +67,7 @@ void NoteFieldBackspace(NoteField *f) {
 // Sets one note and saves the picker's notes file.
 static void PutNote(Notes *n, int skin, int slot, const char *text) {
     if (!SetNote(n, skin, slot, text)) return;
+    NeedTextCharactersNow(text);  // a character new to the texts: the font gets its glyphs
     SaveNotes();  // a save that fails leaves the note here; the next one that can write brings the file up to date
 }
 
