@@ -53,6 +53,7 @@ bool NoteFieldType(NoteField *f, int codepoint) {
     memcpy(f->text + f->len, bytes, (size_t)n);
     f->len += n;
     f->text[f->len] = '\0';
+    NeedTextCharactersNow(f->text + f->len - n);  // a character new to the texts shows as it is typed
     return true;
 }
 
@@ -67,7 +68,6 @@ void NoteFieldBackspace(NoteField *f) {
 // Sets one note and saves the picker's notes file.
 static void PutNote(Notes *n, int skin, int slot, const char *text) {
     if (!SetNote(n, skin, slot, text)) return;
-    NeedTextCharactersNow(text);  // a character new to the texts: the font gets its glyphs
     SaveNotes();  // a save that fails leaves the note here; the next one that can write brings the file up to date
 }
 

@@ -4,12 +4,14 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "draw/text_draw.h"
+#include "picker/note_field.h"
 #include "picker/picker.h"
 #include "picker/view.h"
 #include "named_catalogue.h"
@@ -116,6 +118,14 @@ TEST_F(TextFont, GathersTheCharactersOfNamesAndNotesAndSaysWhenTheDefaultFontLac
     NeedTextCharactersNow("Жук");
     ASSERT_EQ(FontLoads().size(), 2u);  // the sizes in use, made again
     EXPECT_EQ(FontLoads()[0].codepoints.size(), want.size() + 2);
+
+    // A character typed into a note shows as it is typed, not once the note is kept.
+    NoteField field = {};
+    FontLoads().clear();
+    EXPECT_TRUE(NoteFieldType(&field, 0x3A9));  // Ω
+    ASSERT_EQ(FontLoads().size(), 2u);
+    const std::vector<int> &made = FontLoads()[0].codepoints;
+    EXPECT_NE(std::find(made.begin(), made.end(), 0x3A9), made.end());
 }
 
 namespace {
