@@ -12,6 +12,7 @@
 #include "catalogue/rejection_log.h"
 #include "catalogue/seen.h"
 #include "catalogue/text_file.h"
+#include "draw/text_draw.h"
 #include "live/live.h"
 #include "picker/idle.h"
 #include "picker/picker.h"
@@ -92,6 +93,22 @@ static bool LoadFiles(bool readsLog) {
     return !readsLog || MayRead(kLogName, LoadBadSkins());
 }
 
+// The reviewers' names and notes join the characters the tally's sheet needs.
+static void NeedTallyCharacters(const Tally &tally, const TallyNotes &tallyNotes) {
+    for (int r = 0; r < tally.logs; r++) {
+        NeedTextCharacters(tally.reviewer[r]);
+        for (int s = 0; s < SKIN_COUNT; s++)
+            for (int v = 0; v < VARIANT_SLOTS; v++) NeedTextCharacters(tallyNotes.log[r].text[s][v]);
+    }
+}
+
+// Once, at the start: names or notes that raylib's own font cannot draw, and how to draw them.
+static void SayWhenDefaultFontFallsShort(const Options &opt) {
+    if (opt.fontPath || !NeedsMoreThanDefaultFont()) return;
+    fprintf(stderr, "skin_picker: the names or notes hold characters the default font cannot draw (shown as ?): "
+                    "--font FILE draws them with a TrueType or OpenType font\n");
+}
+
 // The team's commands: a list of the log, the tally of several logs (a table or a sheet), or their merge.
 static int RunTeamCommand(const Options &opt) {
     static Tally tally;
@@ -127,8 +144,11 @@ static int RunTeamCommand(const Options &opt) {
         const int merged = WriteMergedLog(stdout, tally, opt.merge, opt.outPath, fns);
         return AnswerWritten(merged != 0 ? merged : WriteMergedNotes(stdout, tally, tallyNotes, opt.outPath));
     }
-    if (opt.sheetPath)
+    if (opt.sheetPath) {
+        NeedTallyCharacters(tally, tallyNotes);
+        SayWhenDefaultFontFallsShort(opt);
         return WriteSheetFile(opt.sheetPath, SheetSet::All, opt.time, opt.radius, opt.smooth, &tally, &tallyNotes);
+    }
     WriteTallyTable(stdout, tally, fns, &tallyNotes);
     return AnswerWritten(0);
 }
@@ -212,6 +232,14 @@ int main(int argc, char **argv) {
                         "--help)\n", opt.dir);
         return 2;
     }
+    // A font is read whole before any other file, and refused before anything is opened or written.
+    if (opt.fontPath) {
+        char why[600];
+        if (!ReadTextFont(opt.fontPath, why, sizeof why)) {
+            fprintf(stderr, "skin_picker: %s (see skin_picker --help)\n", why);
+            return 2;
+        }
+    }
 
     // The log is read by the window, a sheet and a list; a tally and a merge read the logs they are given.
     const bool readsLog = opt.task == Task::Window || opt.task == Task::Sheet ||
@@ -225,9 +253,12 @@ int main(int argc, char **argv) {
     if (!LoadFiles(readsLog)) return 1;
     totalVariants = CountVariants(fns);
     if (team) return RunTeamCommand(opt);
+    if (opt.task == Task::Sheet || opt.task == Task::Clip) SayWhenDefaultFontFallsShort(opt);
     if (opt.task == Task::Sheet) return WriteSheetFile(opt.sheetPath, opt.which, opt.time, opt.radius, opt.smooth);
     if (opt.task == Task::Clip) return WriteClipFile(ClipCommand(opt));
     if (!MayRead(kNotesName, LoadNotes())) return 1;  // beside the log, under the same hold
+    NeedCatalogueCharacters();
+    SayWhenDefaultFontFallsShort(opt);
     // What the reviewer last saw of each drawing, against the drawings shown now: the program's own (live
     // designs' modules take their place later, and set their own fingerprints then).
     FingerprintTable(fns, drawnPrint);
@@ -244,6 +275,7 @@ int main(int argc, char **argv) {
         fprintf(stderr, "skin_picker: could not open a window (no display?)\n");
         return 1;
     }
+    BuildTextFont();  // the user's font, when one was given
     InstallLatches();
     if (!opt.live) InstallIdleWaiting();  // paused and still, the window waits for input (live: for a swap too)
     FitWindowToMonitor();

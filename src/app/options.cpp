@@ -15,7 +15,7 @@
 namespace {
 enum class Opt {
     Help, Version, Dir, Sheet, Which, Time, Radius, Tally, Merge, Out, List, Live, CheckModule,
-    Clip, Only, Seconds, Fps, Smooth, Msaa,
+    Clip, Only, Seconds, Fps, Smooth, Msaa, Font,
 };
 
 struct OptionRow {
@@ -73,6 +73,8 @@ static const OptionRow kOptions[] = {
      "draw every variant of the live family module SO in a hidden window and exit (what --live runs first)"},
     {Opt::Msaa, 0, "msaa", nullptr,
      "the window asks for 4x multisampling: smooth edges, free on a graphics card, slow without one"},
+    {Opt::Font, 0, "font", "FILE",
+     "draw every text (window, sheet, clip) with this TrueType or OpenType font: names in any script"},
 };
 
 static const NeedRow kNeeds[] = {
@@ -262,6 +264,10 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
     case Opt::CheckModule:
         if (value[0] == '\0') return Fail(out, "--check-module needs a module file name");
         out->modulePath = value;
+        return true;
+    case Opt::Font:
+        if (value[0] == '\0') return Fail(out, "--font needs a font file's name");
+        out->fontPath = value;
         return true;
     case Opt::Help:
     case Opt::Version:

@@ -45,6 +45,7 @@ struct Options {
     const char *listLog;    // --list SET LOG: that log (or its directory) instead of the working directory's
     bool live;              // --live: the drawings from the live build's family modules, rebuilt on change
     const char *modulePath; // --check-module SO
+    const char *fontPath;   // --font FILE: every text drawn with this font; null: raylib's own
     char error[160];        // one line naming the problem, without the program's name
 };
 

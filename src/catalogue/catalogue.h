@@ -50,3 +50,7 @@ extern const char kNamesFileName[];
 // raylib's log), or not a regular file (no warning: the caller says so). Only where the working directory has
 // none at all, `installed` is read instead when given (the copy installed with the program).
 OpenResult LoadSkinData(const char *installed = nullptr);
+
+// Every character of the names file and the notes joins the characters the texts need (the font, when one is in
+// use, is built again when they grew). LoadSkinData does it for the names; after the notes are read, call it.
+void NeedCatalogueCharacters();

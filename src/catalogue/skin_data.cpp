@@ -3,8 +3,10 @@
 #include <string.h>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/notes.h"
 #include "catalogue/numbers.h"
 #include "platform/platform.h"
+#include "draw/text_draw.h"
 #include "draw/text_fit.h"
 #include "catalogue/text_file.h"
 #include "raylib.h"
@@ -99,7 +101,22 @@ OpenResult LoadSkinData(const char *installed) {
         else if (strncmp(line, "VARIANT|", 8) == 0) ReadVariantRecord(line + 8);
     }
     fclose(f);
+    NeedCatalogueCharacters();
     return OPEN_DONE;
+}
+
+void NeedCatalogueCharacters() {
+    bool grew = false;
+    for (int s = 0; s < SKIN_COUNT; s++) {
+        grew = NeedTextCharacters(skinMeta[s].name) || grew;
+        grew = NeedTextCharacters(skinMeta[s].subtitle) || grew;
+        for (int v = 0; v < VARIANT_SLOTS; v++) {
+            grew = NeedTextCharacters(varMeta[s][v].label) || grew;
+            grew = NeedTextCharacters(varMeta[s][v].description) || grew;
+            grew = NeedTextCharacters(notes.text[s][v]) || grew;
+        }
+    }
+    if (grew && TextFontInUse()) BuildTextFont();
 }
 
 const char kNamesFileName[] = "skin_data.txt";

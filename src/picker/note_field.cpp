@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "draw/look.h"
+#include "draw/text_draw.h"
 #include "draw/wrap.h"
 #include "picker/keys.h"
 #include "picker/screen.h"
@@ -52,6 +53,7 @@ bool NoteFieldType(NoteField *f, int codepoint) {
     memcpy(f->text + f->len, bytes, (size_t)n);
     f->len += n;
     f->text[f->len] = '\0';
+    NeedTextCharactersNow(f->text + f->len - n);  // a character new to the texts shows as it is typed
     return true;
 }
 

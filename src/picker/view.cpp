@@ -2,6 +2,7 @@
 
 #include <math.h>
 
+#include "draw/text_draw.h"
 #include "picker/screen.h"
 
 static View current = {1.0f, 0, 0};
@@ -112,7 +113,7 @@ int ViewTextSize(View v, int size) {
 
 void ViewText(const char *text, int x, int y, int size, Color color) {
     if (IsPlainView(current)) {
-        DrawText(text, x, y, size, color);
+        TextDraw(text, x, y, size, color);
         return;
     }
     // Placed on a whole window pixel, then taken back through the view that draws it.
@@ -120,11 +121,10 @@ void ViewText(const char *text, int x, int y, int size, Color color) {
     const float wx = (float)Nearest((float)current.offsetX + (float)x * s);
     const float wy = (float)Nearest((float)current.offsetY + (float)y * s);
     const int px = ViewTextSize(current, size);
-    DrawTextEx(GetFontDefault(), text, {(wx - (float)current.offsetX) / s, (wy - (float)current.offsetY) / s},
-               (float)px / s, (float)(px / 10) / s, color);  // DrawText's spacing: a pixel per 10 of size
+    TextDrawScaled(text, {(wx - (float)current.offsetX) / s, (wy - (float)current.offsetY) / s}, px, s, color);
 }
 
 int ViewMeasureText(const char *text, int size) {
-    if (IsPlainView(current)) return MeasureText(text, size);
-    return (int)ceilf((float)MeasureText(text, ViewTextSize(current, size)) / current.scale);
+    if (IsPlainView(current)) return TextMeasure(text, size);
+    return (int)ceilf((float)TextMeasure(text, ViewTextSize(current, size)) / current.scale);
 }

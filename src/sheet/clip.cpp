@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "draw/look.h"
+#include "draw/text_draw.h"
 #include "draw/wrap.h"
 #include "raylib.h"
 
@@ -56,7 +57,7 @@ void ComputeClipRow(int count, int radius, ClipRowLayout *out) {
 
 // `text` centred on x with its top at y.
 static void Centred(const char *text, int x, int y, int size, Color col) {
-    DrawText(text, x - MeasureText(text, size) / 2, y, size, col);
+    TextDraw(text, x - TextMeasure(text, size) / 2, y, size, col);
 }
 
 // The first `lines` lines of `text` wrapped at word ends to `width` pixels, centred on x; "..." ends the last
@@ -67,7 +68,7 @@ static void Wrapped(const char *text, int x, int y, int width, int size, int lin
     for (int n = 0; n < lines; n++) {
         while (*p == ' ') p++;
         if (*p == '\0') return;
-        const int fit = WrapFit(p, width, size, MeasureText, line, sizeof line);
+        const int fit = WrapFit(p, width, size, TextMeasure, line, sizeof line);
         const char *rest = p + fit;
         while (*rest == ' ') rest++;
         snprintf(line, sizeof line, n == lines - 1 && *rest ? "%.*s..." : "%.*s", fit, p);

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "catalogue/catalogue.h"
+#include "draw/text_draw.h"
 #include "platform/platform.h"
 #include "rlgl.h"
 
@@ -249,7 +251,11 @@ bool OpenHiddenWindow(const char *title) {
 #else
         InitWindow(320, 200, title);
 #endif
-        if (IsWindowReady()) return true;
+        if (IsWindowReady()) {
+            NeedCatalogueCharacters();  // the notes a sheet shows are read by now
+            BuildTextFont();            // the user's font, when one was given
+            return true;
+        }
     }
     return false;
 }

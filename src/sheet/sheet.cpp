@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "draw/look.h"
+#include "draw/text_draw.h"
 #include "draw/wrap.h"
 #include "raylib.h"
 
@@ -157,14 +158,14 @@ void PlanSheet(SheetSet set, int radius, float t, const SkinDrawFn table[SKIN_CO
     const int titleSize = SheetTitleSize(radius), headerSize = SheetHeaderSize(radius);
     const int labelSize = SheetLabelSize(radius);
     const char *title = tally ? TallyTitle(*tally, table, t) : TitleText(set, c, t);
-    int textW = Max(MeasureText(title, titleSize), MeasureText(EmptyText(set), headerSize));
+    int textW = Max(TextMeasure(title, titleSize), TextMeasure(EmptyText(set), headerSize));
     int labelW = 0;
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (c.shown[s] == 0) continue;
-        textW = Max(textW, MeasureText(HeaderText(s), headerSize));
+        textW = Max(textW, TextMeasure(HeaderText(s), headerSize));
         for (int v = 0; v < VARIANT_SLOTS; v++)
             if (table[s][v] && InSheetSet(set, flags[s][v]))
-                labelW = Max(labelW, MeasureText(varMeta[s][v].label, labelSize));
+                labelW = Max(labelW, TextMeasure(varMeta[s][v].label, labelSize));
     }
     ComputeSheetLayout(c.shown, radius, textW, labelW, out);
     if (!tally || !notes) return;
@@ -192,9 +193,9 @@ SheetBadge SheetBadgeAt(const SheetLayout &L, int cx, int cy, int textW) {
 // A tally's count on a cell: "count/reviewers" in white on red.
 static void PaintBadge(const SheetLayout &L, int count, int logs, int cx, int cy) {
     const char *text = TextFormat("%d/%d", count, logs);
-    const SheetBadge b = SheetBadgeAt(L, cx, cy, MeasureText(text, L.headerSize));
+    const SheetBadge b = SheetBadgeAt(L, cx, cy, TextMeasure(text, L.headerSize));
     DrawRectangle(b.x, b.y, b.w, b.h, kBadge);
-    DrawText(text, b.x + b.pad, b.y + b.pad, L.headerSize, kBadgeText);
+    TextDraw(text, b.x + b.pad, b.y + b.pad, L.headerSize, kBadgeText);
 }
 
 // One cell: the disc, the drawing, the label under it; a rejected one crossed out as a chip is.
@@ -207,8 +208,8 @@ static void PaintCell(const SheetLayout &L, SkinDrawFn draw, const char *label, 
         const float d = 1.1f * r;
         DrawLineEx({(float)cx - d, (float)cy - d}, {(float)cx + d, (float)cy + d}, fmaxf(3.0f, 0.15f * r), kStrike);
     }
-    const int w = MeasureText(label, L.labelSize);
-    DrawText(label, cx - w / 2, cy + L.labelDy, L.labelSize, crossed ? kChipLabelText : kLabelText);
+    const int w = TextMeasure(label, L.labelSize);
+    TextDraw(label, cx - w / 2, cy + L.labelDy, L.labelSize, crossed ? kChipLabelText : kLabelText);
 }
 
 // The mark on the cell of a noted variant: a dot in its top left corner, where no drawing reaches.
@@ -222,7 +223,7 @@ static void PaintNoteDot(const SheetLayout &L, int cx, int cy) {
 // order, each line cut with "..." at the sheet's right margin.
 static void PaintNotesList(const SheetLayout &L, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOTS], const Tally &T,
                            const TallyNotes &notes) {
-    DrawText("Notes", L.margin, L.notesY, L.headerSize, kHeaderText);
+    TextDraw("Notes", L.margin, L.notesY, L.headerSize, kHeaderText);
     int y = L.notesY + L.headerSize + L.headerSize / 2;
     static char joined[TALLY_MAX_LOGS * (REVIEWER_NAME_SIZE + NOTE_MAX + 5)];
     static char line[sizeof joined + 64];
@@ -239,8 +240,8 @@ static void PaintNotesList(const SheetLayout &L, const SkinDrawFn table[SKIN_COU
                 while (n > 0 && ((unsigned char)line[n] & 0xC0) == 0x80) n--;
                 memcpy(line + n, "...", 4);
             }
-            FitWithEllipsis(line, sizeof line, L.width - 2 * L.margin, L.labelSize, MeasureText);
-            DrawText(line, L.margin, y, L.labelSize, kNoteText);
+            FitWithEllipsis(line, sizeof line, L.width - 2 * L.margin, L.labelSize, TextMeasure);
+            TextDraw(line, L.margin, y, L.labelSize, kNoteText);
             y += NoteLineH(L);
         }
 }
@@ -251,13 +252,13 @@ void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn ta
     if (tally) set = SheetSet::All;
     const SetCounts c = CountSet(set, table, flags);
     ClearBackground(kBackground);
-    DrawText(tally ? TallyTitle(*tally, table, t) : TitleText(set, c, t), L.margin, L.titleY, L.titleSize,
+    TextDraw(tally ? TallyTitle(*tally, table, t) : TitleText(set, c, t), L.margin, L.titleY, L.titleSize,
              kTitleText);
-    if (L.emptyY >= 0) DrawText(EmptyText(set), L.margin, L.emptyY, L.headerSize, kEmptyText);
+    if (L.emptyY >= 0) TextDraw(EmptyText(set), L.margin, L.emptyY, L.headerSize, kEmptyText);
 
     for (int s = 0; s < SKIN_COUNT; s++) {
         if (L.headerY[s] < 0) continue;
-        DrawText(HeaderText(s), L.margin, L.headerY[s], L.headerSize, kHeaderText);
+        TextDraw(HeaderText(s), L.margin, L.headerY[s], L.headerSize, kHeaderText);
         int k = 0;
         for (int v = 0; v < VARIANT_SLOTS; v++) {
             if (!table[s][v] || !InSheetSet(set, flags[s][v])) continue;

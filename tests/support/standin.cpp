@@ -11,12 +11,14 @@ static ScriptedInput input;
 static std::vector<LogLine> logLines;
 static bool recording = true;
 static StandinGl gl;
+static std::vector<FontLoad> fontLoads;
 
 std::vector<Call> &Calls() { return calls; }
 void ClearCalls() { calls.clear(); }
 void SetRecording(bool on) { recording = on; }
 ScriptedInput &Input() { return input; }
 std::vector<LogLine> &LogLines() { return logLines; }
+std::vector<FontLoad> &FontLoads() { return fontLoads; }
 
 std::vector<Call> Record(void (*draw)(float, float, float, float), float cx, float cy, float r, float t) {
     calls.clear();
@@ -182,10 +184,45 @@ void DrawText(const char *text, int x, int y, int size, Color c) {
     r.a(x, Arg::IX).a(y, Arg::IY).a(size, Arg::ILen).col(c);
     if (recording) r.c.text = text;
 }
-void DrawTextEx(Font, const char *text, Vector2 p, float size, float spacing, Color c) {
+void DrawTextEx(Font font, const char *text, Vector2 p, float size, float spacing, Color c) {
     Rec r(Op::TextEx);
     r.a(p.x, Arg::X).a(p.y, Arg::Y).a(size, Arg::Len).a(spacing, Arg::Len).col(c);
+    r.c.font = font.baseSize;
     if (recording) r.c.text = text;
+}
+// A font's text is 5/10 of its size per byte wide, so a test tells it from the default font's.
+Vector2 MeasureTextEx(Font, const char *text, float size, float) {
+    return {(float)strlen(text) * size * 5.0f / 10.0f, size};
+}
+Font LoadFontFromMemory(const char *, const unsigned char *, int, int fontSize, const int *codepoints, int count) {
+    fontLoads.push_back({fontSize, std::vector<int>(codepoints, codepoints + count)});
+    Font f = {};
+    f.baseSize = fontSize;
+    f.glyphCount = count;
+    f.texture.id = 1;
+    return f;
+}
+void UnloadFont(Font) {}
+void SetTextureFilter(Texture2D, int) {}
+GlyphInfo *LoadFontData(const unsigned char *, int, int, const int *, int, int, int *glyphCount) {
+    static GlyphInfo one = {};
+    *glyphCount = 1;
+    return &one;
+}
+void UnloadFontData(GlyphInfo *, int) {}
+int GetCodepointNext(const char *text, int *size) {
+    const unsigned char *p = (const unsigned char *)text;
+    *size = 1;
+    if (p[0] < 0x80) return p[0];
+    int n = p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 0;
+    if (n == 0) return '?';
+    int c = p[0] & (0x3F >> (n - 1));
+    for (int i = 1; i < n; i++) {
+        if ((p[i] & 0xC0) != 0x80) return '?';
+        c = c << 6 | (p[i] & 0x3F);
+    }
+    *size = n;
+    return c;
 }
 Font GetFontDefault(void) { return Font{}; }
 int MeasureText(const char *text, int fontSize) { return StandinTextWidth(text, fontSize); }

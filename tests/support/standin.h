@@ -31,6 +31,7 @@ struct Call {
     int ncol = 0;
     Color col[2] = {};
     std::string text;          // DrawText and DrawTextEx only
+    int font = 0;              // DrawTextEx: the font's base size, 0 for raylib's default font
 };
 
 const char *OpName(Op op);
@@ -79,6 +80,13 @@ struct LogLine {
     std::string text;
 };
 std::vector<LogLine> &LogLines();
+
+// Fonts made by LoadFontFromMemory: their base size and the characters asked for, in order.
+struct FontLoad {
+    int size;
+    std::vector<int> codepoints;
+};
+std::vector<FontLoad> &FontLoads();
 
 // The stand-in's text width: 6/10 of the font size per byte, so tests can predict it.
 int StandinTextWidth(const char *text, int fontSize);
