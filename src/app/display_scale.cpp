@@ -1,7 +1,5 @@
 #include "app/display_scale.h"
 
-#include "raylib.h"
-
 #ifndef PICKER_SOFTWARE_RENDERER
 #include <GLFW/glfw3.h>
 #endif
@@ -12,7 +10,7 @@ float DisplayScale() {
 #ifdef PICKER_SOFTWARE_RENDERER
     return 1.0f;  // pictures in memory: no display
 #else
-    GLFWwindow *window = (GLFWwindow *)GetWindowHandle();
+    GLFWwindow *window = glfwGetCurrentContext();  // the window's own (raylib's handle is the system's)
     if (!window) return 1.0f;
     float x = 0.0f, y = 0.0f;
     glfwGetWindowContentScale(window, &x, &y);
