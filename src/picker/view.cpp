@@ -60,19 +60,16 @@ PixelRect ViewRect(View v, int x, int y, int w, int h) {
 
 static float shownScale = 1.0f;  // the scale the window was last sized for
 
-// The window at w x h, centred on monitor m.
-static void SizeAndCentre(int m, WindowSize ws) {
-    const Vector2 at = GetMonitorPosition(m);
-    SetWindowSize(ws.width, ws.height);
-    SetWindowPosition((int)at.x + (GetMonitorWidth(m) - ws.width) / 2,
-                      (int)at.y + (GetMonitorHeight(m) - ws.height) / 2);
-}
-
 void FitWindowToMonitor(float scale) {
     const int m = GetCurrentMonitor();
-    const WindowSize ws = StartWindowSize(GetMonitorWidth(m), GetMonitorHeight(m), scale);
+    const int mw = GetMonitorWidth(m), mh = GetMonitorHeight(m);
+    const WindowSize ws = StartWindowSize(mw, mh, scale);
     SetWindowMinSize(SCREEN_W / 4, SCREEN_H / 4);
-    if (ws.width != SCREEN_W || ws.height != SCREEN_H) SizeAndCentre(m, ws);
+    if (ws.width != SCREEN_W || ws.height != SCREEN_H) {
+        const Vector2 at = GetMonitorPosition(m);
+        SetWindowSize(ws.width, ws.height);
+        SetWindowPosition((int)at.x + (mw - ws.width) / 2, (int)at.y + (mh - ws.height) / 2);
+    }
     shownScale = scale;
     ClearWindowState(FLAG_WINDOW_HIDDEN);
 }
