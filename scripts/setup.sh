@@ -38,7 +38,8 @@ pkgs="build-essential cmake pkg-config dpkg-dev libgl1-mesa-dev libx11-dev libxr
       libxcursor-dev libxi-dev libxext-dev libpng-dev libwebp-dev libgif-dev libgtest-dev"
 # Ninja for the live build (make live, and its end-to-end test).
 if [ "$want_live" = 1 ] || [ "$want_test" = 1 ]; then pkgs="$pkgs ninja-build"; fi
-[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri libbenchmark-dev time"
+[ "$want_test" = 1 ] && pkgs="$pkgs xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick libgl1-mesa-dri
+                                  libbenchmark-dev time"
 # A font with Cyrillic and Greek for the tests of --font (the program ships none: its user brings one).
 [ "$want_test" = 1 ] && pkgs="$pkgs fonts-dejavu-core"
 # The fuzz targets, which the suite builds: clang and its runtimes (libFuzzer, the sanitizers); about 260 MB installed.

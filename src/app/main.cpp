@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "app/display_scale.h"
 #include "app/no_display.h"
 #include "app/options.h"
 #include "app/team.h"
@@ -278,7 +279,7 @@ int main(int argc, char **argv) {
     BuildTextFont();  // the user's font, when one was given
     InstallLatches();
     if (!opt.live) InstallIdleWaiting();  // paused and still, the window waits for input (live: for a swap too)
-    FitWindowToMonitor();
+    FitWindowToMonitor(opt.scale > 0.0f ? opt.scale : DisplayScale());  // at the display's scale unless asked
     SetTargetFPS(60);
 
     static PickerState st;
@@ -288,7 +289,10 @@ int main(int argc, char **argv) {
         st.bandBanner = LiveBanner();
         st.beforeDrawing = LiveBeforeDrawing;
     }
-    while (!WindowShouldClose()) WindowStep(&st, opt.live ? LiveStep : nullptr);
+    while (!WindowShouldClose()) {
+        if (opt.scale == 0.0f) FollowDisplayScale(DisplayScale());  // a scale asked for stays
+        WindowStep(&st, opt.live ? LiveStep : nullptr);
+    }
     StopWindowClip();
     if (opt.live) StopLive();
 

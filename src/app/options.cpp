@@ -15,7 +15,7 @@
 namespace {
 enum class Opt {
     Help, Version, Dir, Sheet, Which, Time, Radius, Tally, Merge, Out, List, Live, CheckModule,
-    Clip, Only, Seconds, Fps, Smooth, Msaa, Font,
+    Clip, Only, Seconds, Fps, Smooth, Msaa, Font, Scale,
 };
 
 struct OptionRow {
@@ -75,6 +75,8 @@ static const OptionRow kOptions[] = {
      "the window asks for 4x multisampling: smooth edges, free on a graphics card, slow without one"},
     {Opt::Font, 0, "font", "FILE",
      "draw every text (window, sheet, clip) with this TrueType or OpenType font: names in any script"},
+    {Opt::Scale, 0, "scale", "S",
+     "the window's scale, 0.5 to 4: it opens at 1500 x 860 times S where that fits (default: the display's)"},
 };
 
 static const NeedRow kNeeds[] = {
@@ -102,6 +104,8 @@ static const ClashRow kClashes[] = {
     {Opt::Only, Opt::Which},  // the variants listed, or a set of them
     {Opt::Msaa, Opt::Sheet}, {Opt::Msaa, Opt::Clip}, {Opt::Msaa, Opt::Tally}, {Opt::Msaa, Opt::Merge},
     {Opt::Msaa, Opt::List}, {Opt::Msaa, Opt::CheckModule},
+    {Opt::Scale, Opt::Sheet}, {Opt::Scale, Opt::Clip}, {Opt::Scale, Opt::Tally}, {Opt::Scale, Opt::Merge},
+    {Opt::Scale, Opt::List}, {Opt::Scale, Opt::CheckModule},
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -261,6 +265,14 @@ static bool TakeValue(const OptionRow &o, const char *value, Options *out) {
         else if (strcmp(value, "changed") == 0) out->listChanged = true;
         else return Fail(out, "--list must be kept, rejected, notes or changed, not '%s'", value);
         return true;
+    case Opt::Scale: {
+        const float f = IsDecimal(value) ? strtof(value, nullptr) : -1.0f;
+        if (!(f >= SCALE_MIN && f <= SCALE_MAX))
+            return Fail(out, "--scale needs a number from %g to %g, not '%s'", (double)SCALE_MIN, (double)SCALE_MAX,
+                        value);
+        out->scale = f;
+        return true;
+    }
     case Opt::CheckModule:
         if (value[0] == '\0') return Fail(out, "--check-module needs a module file name");
         out->modulePath = value;

@@ -21,6 +21,9 @@ enum class Task {
     Error,    // `error` says what is wrong
 };
 
+// --scale's range.
+constexpr float SCALE_MIN = 0.5f, SCALE_MAX = 4.0f;
+
 struct Options {
     Task task;
     const char *dir;        // -C DIR: work there; null stays where started
@@ -35,6 +38,7 @@ struct Options {
     int fps;                // --fps, 1..CLIP_FPS_MAX
     int smooth;             // --smooth, 1..SMOOTH_MAX: pictures drawn at this many times the size, then shrunk
     bool msaa;              // --msaa: the window asks for multisampling
+    float scale;            // --scale: window pixels per picture pixel, SCALE_MIN..SCALE_MAX; 0: the display's own
     const char *logs[TALLY_MAX_LOGS];  // --tally LOG...: the words after it up to the next option
     int logCount;
     MergeRule merge;        // --merge

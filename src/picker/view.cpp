@@ -28,13 +28,23 @@ View FitView(int windowW, int windowH) {
 
 bool IsPlainView(View v) { return v.scale == 1.0f && v.offsetX == 0 && v.offsetY == 0; }
 
-WindowSize StartWindowSize(int monitorW, int monitorH) {
-    if (monitorW <= 0 || monitorH <= 0) return {SCREEN_W, SCREEN_H};
+// The largest size of the picture's shape inside 95 % x 90 % of a monitor of mw x mh, when w x h does not fit.
+static WindowSize FitMonitor(int w, int h, int monitorW, int monitorH) {
+    if (monitorW <= 0 || monitorH <= 0) return {w, h};
     const int availW = monitorW * 95 / 100;
     const int availH = monitorH * 90 / 100;
-    if (SCREEN_W <= availW && SCREEN_H <= availH) return {SCREEN_W, SCREEN_H};
+    if (w <= availW && h <= availH) return {w, h};
     if (availW * SCREEN_H > availH * SCREEN_W) return {availH * SCREEN_W / SCREEN_H, availH};  // height decides
     return {availW, availW * SCREEN_H / SCREEN_W};
+}
+
+WindowSize StartWindowSize(int monitorW, int monitorH, float scale) {
+    return FitMonitor(Nearest((float)SCREEN_W * scale), Nearest((float)SCREEN_H * scale), monitorW, monitorH);
+}
+
+WindowSize RescaledWindowSize(int w, int h, float from, float to, int monitorW, int monitorH) {
+    const float ratio = to / from;
+    return FitMonitor(Nearest((float)w * ratio), Nearest((float)h * ratio), monitorW, monitorH);
 }
 
 PixelRect ViewRect(View v, int x, int y, int w, int h) {
@@ -49,17 +59,29 @@ PixelRect ViewRect(View v, int x, int y, int w, int h) {
 // The window and the frame
 // ---------------------------------------------------------------------------------------------------------
 
-void FitWindowToMonitor() {
+static float shownScale = 1.0f;  // the scale the window was last sized for
+
+void FitWindowToMonitor(float scale) {
     const int m = GetCurrentMonitor();
     const int mw = GetMonitorWidth(m), mh = GetMonitorHeight(m);
-    const WindowSize ws = StartWindowSize(mw, mh);
+    const WindowSize ws = StartWindowSize(mw, mh, scale);
     SetWindowMinSize(SCREEN_W / 4, SCREEN_H / 4);
     if (ws.width != SCREEN_W || ws.height != SCREEN_H) {
         const Vector2 at = GetMonitorPosition(m);
         SetWindowSize(ws.width, ws.height);
         SetWindowPosition((int)at.x + (mw - ws.width) / 2, (int)at.y + (mh - ws.height) / 2);
     }
+    shownScale = scale;
     ClearWindowState(FLAG_WINDOW_HIDDEN);
+}
+
+void FollowDisplayScale(float scale) {
+    if (!(scale > 0.0f) || scale == shownScale) return;
+    const int m = GetCurrentMonitor();
+    const WindowSize ws = RescaledWindowSize(GetScreenWidth(), GetScreenHeight(), shownScale, scale,
+                                             GetMonitorWidth(m), GetMonitorHeight(m));
+    shownScale = scale;
+    SetWindowSize(ws.width, ws.height);
 }
 
 void FollowWindow() {

@@ -26,19 +26,29 @@ View FitView(int windowW, int windowH);
 // True when the picture sits 1:1 in the window's corner: the view then adds no call of its own to a frame.
 bool IsPlainView(View v);
 
-// The size to open the window at on a monitor of w x h: 1500 x 860 when that fits in 95 % of the monitor's width
-// and 90 % of its height (room for a title bar and panels), else the largest size of the same shape that does.
-// Whole pixels throughout, rounded down. A monitor of unknown size (0) gets 1500 x 860.
-WindowSize StartWindowSize(int monitorW, int monitorH);
+// The size to open the window at on a monitor of w x h at `scale` window pixels per picture pixel (the display's
+// own scale, or the one asked for): 1500 x 860 times the scale, to the nearest pixel, when that fits in 95 % of
+// the monitor's width and 90 % of its height (room for a title bar and panels), else the largest size of the
+// same shape that does, rounded down. A monitor of unknown size (0) gets the scaled size.
+WindowSize StartWindowSize(int monitorW, int monitorH, float scale = 1.0f);
+
+// The size a window of w x h takes when the display's scale goes from `from` to `to`: both sides in proportion,
+// to the nearest pixel, kept inside the monitor of mw x mh as StartWindowSize keeps it (the same shape, shrunk).
+WindowSize RescaledWindowSize(int w, int h, float from, float to, int monitorW, int monitorH);
 
 // The picture's rectangle (x, y, w, h) in window pixels, each edge on the nearest pixel boundary.
 PixelRect ViewRect(View v, int x, int y, int w, int h);
 
 // ---- calls of the program and its frame -----------------------------------------------------------------
 
-// Once after the window opened (resizable and hidden): on a monitor too small for 1500 x 860 the window shrinks
-// to StartWindowSize and is centred on it; then it is shown.
-void FitWindowToMonitor();
+// Once after the window opened (resizable and hidden) at 1500 x 860: at another scale, or on a monitor too small
+// for it, the window takes StartWindowSize and is centred on the monitor; then it is shown.
+void FitWindowToMonitor(float scale = 1.0f);
+
+// Once a frame of the window, with the display's scale now: when it differs from the last one (the window went to
+// a monitor with another scale, or the scale was set anew), the window is resized in proportion, whatever size
+// the user gave it. Nothing else, and no call of the frame's, while the scale stays.
+void FollowDisplayScale(float scale);
 
 // Every frame before the input is read: the view from the window's current size, and the pointer mapped into
 // picture coordinates (SetMouseOffset / SetMouseScale).

@@ -210,6 +210,16 @@ TEST(Options, RefusedCommandLines) {
         {{"--msaa", "--sheet", "a.png"}, "--msaa and --sheet cannot be used together"},
         {{"--msaa", "--clip", "a.gif"}, "--msaa and --clip cannot be used together"},
         {{"--msaa=4"}, "--msaa takes no value"},
+        {{"--scale", "0.4"}, "--scale needs a number from 0.5 to 4, not '0.4'"},
+        {{"--scale", "4.01"}, "not '4.01'"},
+        {{"--scale", "-1"}, "--scale needs a number"},
+        {{"--scale", "1,5"}, "not '1,5'"},
+        {{"--scale", "150%"}, "not '150%'"},
+        {{"--scale", "nan"}, "not 'nan'"},
+        {{"--scale"}, "--scale needs a value: S"},
+        {{"--scale", "2", "--sheet", "a.png"}, "--scale and --sheet cannot be used together"},
+        {{"--scale", "2", "--clip", "a.gif"}, "--scale and --clip cannot be used together"},
+        {{"--list", "kept", "--scale", "2"}, "--scale and --list cannot be used together"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Describe(c.args));
@@ -257,6 +267,27 @@ TEST(Options, ClipCommandLines) {
         EXPECT_EQ(o.smooth, c.smooth);
         EXPECT_EQ(o.radius, c.radius);
         EXPECT_EQ(o.radiusGiven, c.radiusGiven);
+    }
+}
+
+// The window's scale: the display's own (0) unless given, from 0.5 to 4 as written.
+TEST(Options, ScaleCommandLines) {
+    struct Case {
+        std::vector<const char *> args;
+        float scale;
+    } cases[] = {
+        {{}, 0.0f},
+        {{"--scale", "1"}, 1.0f},
+        {{"--scale=1.5"}, 1.5f},
+        {{"--scale", "0.5"}, 0.5f},
+        {{"--scale", "4"}, 4.0f},
+        {{"--msaa", "--scale", "2", "--live"}, 2.0f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const Options o = Parse(c.args);
+        ASSERT_EQ(o.task, Task::Window) << o.error;
+        EXPECT_EQ(o.scale, c.scale);
     }
 }
 
@@ -331,7 +362,8 @@ TEST(Options, UsageListsEveryOption) {
                              "    --which SET ", "    --time SECONDS ", "    --radius R ", "    --tally LOG... ",
                              "    --merge RULE ", "    --out FILE ", "    --list SET [LOG] ",
                              "    --live ", "    --check-module SO ", "    --clip FILE ", "    --only LIST ",
-                             "    --seconds S ", "    --fps N ", "    --smooth N ", "    --msaa "})
+                             "    --seconds S ", "    --fps N ", "    --smooth N ", "    --msaa ",
+                             "    --scale S "})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.rfind("Usage: skin_picker [options]\n", 0), 0u);
 }

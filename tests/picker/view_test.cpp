@@ -79,6 +79,80 @@ TEST(View, OpensSmallerOnlyWhereTheMonitorIsTooSmall) {
     }
 }
 
+TEST(View, StartSizeFollowsTheDisplaysScaleWhereItFits) {
+    struct Case {
+        const char *what;
+        int mw, mh;
+        float scale;
+        int w, h;
+    } cases[] = {
+        {"100 %: today's window", 1920, 1080, 1.0f, 1500, 860},
+        {"a 125 % full HD laptop: as large as fits", 1920, 1080, 1.25f, 1695, 972},
+        {"150 % on full HD: the same", 1920, 1080, 1.5f, 1695, 972},
+        {"200 % on full HD: the same", 1920, 1080, 2.0f, 1695, 972},
+        {"a 150 % 4K monitor", 3840, 2160, 1.5f, 2250, 1290},
+        {"a 200 % 4K monitor: twice today's", 3840, 2160, 2.0f, 3000, 1720},
+        {"300 % on 4K: the height decides", 3840, 2160, 3.0f, 3390, 1944},
+        {"a 16:10 laptop at 175 %", 2880, 1800, 1.75f, 2625, 1505},
+        {"110 %: to the nearest pixel", 1920, 1080, 1.1f, 1650, 946},
+        {"asked for half size", 1366, 768, 0.5f, 750, 430},
+        {"a monitor of unknown size at 200 %", 0, 0, 2.0f, 3000, 1720},
+    };
+    for (const Case &c : cases) {
+        const WindowSize s = StartWindowSize(c.mw, c.mh, c.scale);
+        EXPECT_EQ(s.width, c.w) << c.what;
+        EXPECT_EQ(s.height, c.h) << c.what;
+    }
+}
+
+TEST(View, ANewScaleResizesTheWindowInProportion) {
+    struct Case {
+        const char *what;
+        int w, h;
+        float from, to;
+        int mw, mh;
+        int wantW, wantH;
+    } cases[] = {
+        {"to a 200 % 4K monitor", 1500, 860, 1.0f, 2.0f, 3840, 2160, 3000, 1720},
+        {"back to a 100 % monitor", 3000, 1720, 2.0f, 1.0f, 1920, 1080, 1500, 860},
+        {"the user's own shape is kept", 1000, 700, 1.0f, 1.5f, 3840, 2160, 1500, 1050},
+        {"too large for the monitor: as large as fits", 1000, 700, 1.0f, 2.0f, 1920, 1080, 1695, 972},
+        {"from 200 % to 150 %, to the nearest pixel", 1695, 972, 2.0f, 1.5f, 1920, 1080, 1271, 729},
+    };
+    for (const Case &c : cases) {
+        const WindowSize s = RescaledWindowSize(c.w, c.h, c.from, c.to, c.mw, c.mh);
+        EXPECT_EQ(s.width, c.wantW) << c.what;
+        EXPECT_EQ(s.height, c.wantH) << c.what;
+    }
+}
+
+// The window opens at the scale given and follows the display's scale only when it changes.
+TEST(View, TheWindowOpensAtTheScaleAndFollowsItsChanges) {
+    Input() = ScriptedInput();
+    Input().monitorW = 3840;
+    Input().monitorH = 2160;
+    Input().monitorAt = {0, 0};
+    FitWindowToMonitor(2.0f);
+    EXPECT_EQ(GetScreenWidth(), 3000);
+    EXPECT_EQ(GetScreenHeight(), 1720);
+    EXPECT_EQ(Input().windowX, 420);
+    EXPECT_EQ(Input().windowY, 220);
+    EXPECT_FALSE(Input().hidden);
+
+    SetWindowSize(2000, 1200);  // the user's own size
+    ClearCalls();
+    FollowDisplayScale(2.0f);
+    EXPECT_TRUE(Calls().empty()) << "the same scale: nothing is done";
+    EXPECT_EQ(GetScreenWidth(), 2000);
+
+    FollowDisplayScale(1.0f);  // moved to a 100 % monitor
+    EXPECT_EQ(GetScreenWidth(), 1000);
+    EXPECT_EQ(GetScreenHeight(), 600);
+    FollowDisplayScale(1.0f);
+    EXPECT_EQ(GetScreenWidth(), 1000);
+    Input() = ScriptedInput();
+}
+
 TEST(View, ScissorRectangleFollowsTheScale) {
     struct Case {
         const char *what;
