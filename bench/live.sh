@@ -4,8 +4,8 @@
 # Chronovore's source (the first variant's centre cap, a new colour each time) and then the drawing kit (a comment:
 # every family is built, checked and swapped again). For each edit the picker's own line gives the parts (noticed,
 # build, check, swap) and the new colour is read back from the X server as often as it can be. Then the build's
-# parts one at a time, as the build tool runs them: its own start with nothing to do, the family's source compiled
-# and the module linked.
+# parts one at a time, as the build tool runs them: its own start with nothing to do (most of it the start of cmake,
+# which checks that no source was added to a family's folder), the family's source compiled and the module linked.
 # Usage: bench/live.sh [family edits] [kit edits]
 set -euo pipefail
 
@@ -99,6 +99,13 @@ kill "$picker"; wait "$picker" 2>/dev/null || true; picker=""
 
 # A part of the picker's lines ("noticed 0.05 s," ...): the median over the family edits.
 part() { sed -E "s/.*[(; ]$1 ([0-9.]+) s.*/\1/" "$work/family" | median; }
+# The frame's pace during the builds and checks (the build runs at a lower priority so that it holds): the
+# median and the lowest of the picker's "N frames a second meanwhile".
+fps() {
+    local f
+    f=$(sed -E 's/.*; ([0-9]+) frames a second meanwhile.*/\1/' "$1")
+    echo "median $(median <<<"$f" | cut -d. -f1), lowest $(sort -n <<<"$f" | head -n 1)"
+}
 total=$(sed -E 's/.* swapped in ([0-9.]+) s after.*/\1/' "$work/family" | median)
 echo "== one family's edit (Chronovore's source), median of $edits, load average $load_family"
 echo "from the save to the swap:                $total s"
@@ -107,11 +114,13 @@ echo "  the build (tool, compile, link):        $(part build) s"
 echo "  the module's check:                     $(part check) s"
 echo "  handed over and swapped in:             $(part swap) s"
 echo "from the save to the new colour on the X server:  $(median <"$work/seen") s (read back every $(median <"$work/reads") s)"
+echo "  frames a second while it was built and checked: $(fps "$work/family")"
 echo "== the kit's edit (all six families), median of $kits, load average $load_kit"
 echo "from the save to the last family swapped in: $(median <"$work/kit") s"
 echo "  the build (the kit compiled, six modules linked): $(sed -E 's/.*[(; ]build ([0-9.]+) s.*/\1/' "$work/kitlines" | median) s"
 echo "  the six modules' checks, one after another:       $(sed -E 's/.*[(; ]check ([0-9.]+) s.*/\1/' "$work/kitlines" \
     | awk '{c += $1} NR % 6 == 0 {print c; c = 0}' | median) s"
+echo "  frames a second while it was built and checked:   $(fps "$work/kitlines")"
 
 # The build's parts, as the build tool runs them (the picker's line has them together).
 runs=5
@@ -127,6 +136,7 @@ compile=$(grep -F -- "-c $P/src/skins/chronovore/chronovore.cpp" <<<"$commands" 
 link=$(tail -n 1 <<<"$commands")
 echo "== the build's parts, median of $runs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "the build tool with nothing to do:        $(timed "ninja family_chronovore") s"
+echo "  of which the check that no source was added (cmake's glob check): $(timed "cmake -P CMakeFiles/VerifyGlobs.cmake") s"
 echo "cmake --build with nothing to do:         $(timed "cmake --build . --target family_chronovore") s"
 echo "compiling chronovore.cpp:                 $(timed "$compile") s"
 echo "linking the module, putting it in place:  $(timed "$link") s"

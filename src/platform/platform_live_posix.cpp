@@ -165,6 +165,11 @@ bool PlatformProgramPath(char *buf, size_t cap) {
     return true;
 }
 
+// How much a low-priority child gives way. On two cores, with other builds running beside (load 3-9), a live
+// build at the ordinary priority finished a family's edit sooner but let the frame fall to 14-50 frames a second
+// (a kit's edit: 18-27), where at 5 it kept 20-49 (the kit's: 28-51); 2 fell between.
+static const int LOW_PRIORITY_NICE = 5;
+
 static std::atomic<long> gRunning{0};  // the child PlatformRunChild waits for, 0 when none
 static ChildResult WaitRunChild(pid_t pid, bool timedOut, double deadline, size_t outLen);
 
@@ -191,7 +196,7 @@ ChildResult PlatformRunChild(const char *const argv[], double seconds, bool lowP
         signal(SIGPIPE, SIG_DFL);
         dup2(fds[1], 1);
         dup2(fds[1], 2);
-        if (lowPriority) setpriority(PRIO_PROCESS, 0, 5);
+        if (lowPriority) setpriority(PRIO_PROCESS, 0, LOW_PRIORITY_NICE);
         execvp(argv[0], (char *const *)argv);
         _exit(127);
     }
