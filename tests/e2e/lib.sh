@@ -186,3 +186,11 @@ marked() {
 
 # Whether the focus ring (amber, just outside a preview's disc) stands around the preview centred at ($1, $2).
 ringed() { [ "$(pixel "$1" $(($2 - 52)))" = "250,215,120" ]; }
+
+# Window position of picture point ($1, $2) in a window of $3 x $4: the picture scaled uniformly to fit, centred.
+to_window() {
+    awk -v px="$1" -v py="$2" -v w="$3" -v h="$4" 'BEGIN {
+        s = w / 1500; if (h / 860 < s) s = h / 860
+        ox = int((w - 1500 * s) / 2); oy = int((h - 860 * s) / 2)
+        printf "%d %d\n", ox + px * s + 0.5, oy + py * s + 0.5 }'
+}

@@ -4,13 +4,6 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 
-# Window position of picture point ($1, $2) in a window of $3 x $4: the picture scaled uniformly to fit, centred.
-to_window() {
-    awk -v px="$1" -v py="$2" -v w="$3" -v h="$4" 'BEGIN {
-        s = w / 1500; if (h / 860 < s) s = h / 860
-        ox = int((w - 1500 * s) / 2); oy = int((h - 860 * s) / 2)
-        printf "%d %d\n", ox + px * s + 0.5, oy + py * s + 0.5 }'
-}
 # Red channel of the screen pixel at picture point ($1, $2) in a window of $3 x $4 at the screen's corner.
 red_at() { local p; p=$(pixel $(to_window "$@")); echo "${p%%,*}"; }
 
