@@ -29,7 +29,7 @@ static bool IsFontFile(const unsigned char *d, long n) {
     const unsigned long tag = Be32(d);
     if (tag != 0x00010000UL && tag != 0x4F54544FUL /* OTTO */ && tag != 0x74727565UL /* true */) return false;
     const unsigned tables = Be16(d + 4);
-    if (tables == 0 || 12 + 16L * tables > n) return false;
+    if (tables == 0 || 12 + 16LL * tables > (long long)n) return false;
     bool cmap = false, head = false, hhea = false, hmtx = false, maxp = false, outlines = false;
     for (unsigned i = 0; i < tables; i++) {
         const unsigned char *r = d + 12 + 16 * i;
@@ -51,9 +51,12 @@ static bool Refuse(char *why, size_t cap, const char *path, const char *reason) 
 }
 
 bool ReadTextFont(const char *path, char *why, size_t cap) {
+    // Asked first, before an open: Windows opens no folder (the open fails as for a file that is not there), and
+    // an open of a FIFO would wait for a writer.
+    struct stat st;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return Refuse(why, cap, path, "cannot be read: not a file");
     FILE *f = fopen(path, "rb");
     if (!f) return Refuse(why, cap, path, "cannot be read: no such file, or no permission");
-    struct stat st;
     if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
         fclose(f);
         return Refuse(why, cap, path, "cannot be read: not a file");
