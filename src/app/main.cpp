@@ -175,9 +175,7 @@ static int CheckModule(const char *path) {
 // run are not recorded and the status stays as the log and the notes make it.
 static bool SaveSeenOnQuit() {
     if (lastSeenSave != SAVE_DONE) return SaveSeenAtExit();
-    for (int s = 0; s < SKIN_COUNT; s++)
-        for (int v = 0; v < VARIANT_SLOTS; v++)
-            if (drawnPrint[s][v] != 0 && !DrawingChanged(s, v)) MarkDrawingSeen(s, v);
+    SeeUnmarkedDrawings();
     static Seen there;
     const SeenRead read = ReadSeenFile(kSeenName, &there);
     if (read.result == OPEN_DONE && memcmp(there.print, seen.print, sizeof there.print) == 0) return true;

@@ -292,10 +292,14 @@ SaveResult SaveSeen() {
     return lastSeenSave;
 }
 
-bool SaveSeenAtExit() {
+void SeeUnmarkedDrawings() {
     for (int s = 0; s < SKIN_COUNT; s++)
         for (int v = 0; v < VARIANT_SLOTS; v++)
             if (!DrawingChanged(s, v) && drawnPrint[s][v] != 0) seen.print[s][v] = drawnPrint[s][v];
+}
+
+bool SaveSeenAtExit() {
+    SeeUnmarkedDrawings();
     if (lastSeenSave == SAVE_DONE && memcmp(&seen, &seenWritten, sizeof seen) == 0) return true;
     if (SaveSeen() == SAVE_DONE) return true;
     TellNeverSaved(kSeenName, kSeenItem);

@@ -80,6 +80,9 @@ extern SaveResult lastSeenSave;
 // drawing now; a marked one keeps what was seen before). As the log's: false, after the would-be content on
 // stderr, when it cannot be saved.
 bool SaveSeenAtExit();
+// At the end of a run, before its save: every variant without a mark was in front of the reviewer, so is seen at
+// its drawing now; a marked one keeps what was seen before.
+void SeeUnmarkedDrawings();
 
 // Whether a variant's drawing differs from what its reviewer last saw (both known).
 bool DrawingChanged(int skin, int slot);
