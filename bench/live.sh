@@ -3,9 +3,10 @@
 # a live build of its own (as make live makes it); the picker runs --live in it on $DISPLAY, and the script edits
 # Chronovore's source (the first variant's centre cap, a new colour each time) and then the drawing kit (a comment:
 # every family is built, checked and swapped again). For each edit the picker's own line gives the parts (noticed,
-# build, check, swap) and the new colour is read back from the X server as often as it can be. Then the build's
-# parts one at a time, as the build tool runs them: its own start with nothing to do (most of it the start of cmake,
-# which checks that no source was added to a family's folder), the family's source compiled and the module linked.
+# build, check, swap) and the new colour is read back from the X server every 5 ms (bench/pixel_watch.c). Then
+# the build's parts one at a time, as the build tool runs them: its own start with nothing to do (most of it the
+# start of cmake, which checks that no source was added to a family's folder), the family's source compiled and the
+# module linked.
 # Usage: bench/live.sh [family edits] [kit edits]
 set -euo pipefail
 
@@ -30,13 +31,12 @@ cmake -S "$P" -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_LIVE=O
     ${BENCH_LIVE_CMAKE_ARGS:-} >/dev/null
 cmake --build "$B" -j 2 >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 echo "the live build of a copy: $(($(date +%s) - t0)) s"
+# The pixel's watcher: one connection to the X server, a read every 5 ms (a screenshot program per read would take
+# a core of its own from the picker and its build).
+cc -O2 -o "$work/pixel_watch" "$root/bench/pixel_watch.c" -lX11
 
 median() { sort -n | awk '{v[NR] = $1} END {if (NR) printf "%.2f", v[int((NR + 1) / 2)]; else print "-"}'; }
 now() { date +%s.%N; }
-pixel() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 \
-        | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
-}
 swaps() { grep -c "swapped in" "$work/out.log" || true; }
 wait_swaps() {  # until the picker has said "swapped in" $1 times in all; 120 s at most
     for _ in $(seq 1200); do [ "$(swaps)" -ge "$1" ] && return 0; sleep 0.1; done
@@ -71,13 +71,13 @@ for ((i = 0; i < edits; i++)); do
     n=$(($(swaps) + 1))
     sed -i "s/DrawCircleV({cx, cy}, 0.07f \* r, {[0-9, ]*});/DrawCircleV({cx, cy}, 0.07f * r, {$colour, 255});/" "$src"
     saved=$(stat -c %.9Y "$src")
-    seen=""
-    for ((k = 0; k < 600; k++)); do  # the new colour read from the X server, 600 reads at most
-        [ "$(pixel 367 72)" = "$want" ] && { seen=$(now); break; }
-    done
-    awk -v a="$saved" -v b="$(now)" -v k="$k" 'BEGIN {printf "%.3f\n", (b - a) / (k + 1)}' >>"$work/reads"
+    # The new colour read from the X server (30 s at most): when it was first seen and after how many reads.
+    if watched=$("$work/pixel_watch" 367 72 "$want" 30); then
+        read -r seen reads <<<"$watched"
+        awk -v a="$saved" -v b="$seen" -v k="$reads" 'BEGIN {printf "%.3f\n", (b - a) / k}' >>"$work/reads"
+        awk -v a="$saved" -v b="$seen" 'BEGIN {printf "%.3f\n", b - a}' >>"$work/seen"
+    fi
     wait_swaps "$n"
-    [ -n "$seen" ] && awk -v a="$saved" -v b="$seen" 'BEGIN {printf "%.3f\n", b - a}' >>"$work/seen"
     sleep 1.5
 done
 load_family=$(cut -d' ' -f1-3 /proc/loadavg)
