@@ -3,6 +3,7 @@
  * screenshot program started for every read, it keeps one connection and costs the machine next to nothing, so
  * the program being timed has the processor to itself.
  * Usage: pixel_watch X Y R,G,B SECONDS; status 1 when the colour was not seen in time, 2 on bad arguments. */
+#define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <stdio.h>
