@@ -14,6 +14,7 @@
 #include "catalogue/rejection_log.h"
 #include "catalogue/seen.h"
 #include "catalogue/text_file.h"
+#include "draw/text_draw.h"
 #include "picker/picker.h"
 #include "picker/latches.h"
 #include "picker/view.h"
@@ -24,9 +25,33 @@
 static const char kPicksDir[] = "/picks";   // the directory the page keeps in the browser's storage
 static const char kStage[] = "#stage";      // the page's element whose size the canvas takes
 static const char kChosen[] = "/chosen.txt";  // where the page puts a file chosen with Open… to be read
+static const char kFontChosen[] = "/chosen_font";  // where the page puts a font opened with Open… to be checked
+static const char kFontKept[] = "font";  // beside the log, stored with it: the font chosen last
 
 static PickerState st;
 static unsigned framesShown;
+
+// What the font check says of the file at `path`, without the option's name and the path it starts with (the
+// page names the file as the reviewer chose it): "is not a TrueType or OpenType font".
+static const char *FontRefusal(const char *why, const char *path) {
+    char lead[64];
+    snprintf(lead, sizeof lead, "--font '%s' ", path);
+    return strncmp(why, lead, strlen(lead)) == 0 ? why + strlen(lead) : why;
+}
+
+// The font kept from an earlier visit, read as --font reads one. One that no longer passes is dropped (and the
+// stored directory stored without it), with one line on the page: the picker's own font draws.
+static void ReadKeptFont() {
+    if (PlatformPathKind(kFontKept) == PATH_NONE) return;
+    static char why[600];
+    if (ReadTextFont(kFontKept, why, sizeof why)) return;
+    PlatformRemoveFile(kFontKept);
+    EM_ASM({ if (Module.pickerStore) Module.pickerStore(); });
+    static char line[700];
+    snprintf(line, sizeof line, "skin_picker: the font kept for this page %s: it was dropped, the picker's own font "
+             "draws", FontRefusal(why, kFontKept));
+    PlatformTellUser("Skin Design Picker", line);
+}
 
 // The canvas follows its element: raylib's own resize follows the whole browser window, which the page's bar
 // shares. It holds the device's pixels (the page shows it at its element's size), so the picture is drawn as
@@ -112,8 +137,27 @@ EMSCRIPTEN_KEEPALIVE void PickerWebNotesReplaced() {
         PlatformTellUser("Skin Design Picker",
                          "skin_picker: that notes file is saved as UTF-16: save it as UTF-8 and open it again");
     }
+    NeedCatalogueCharacters();  // the notes' characters, for a font of the reviewer's
     SaveNotes();
     st.history.count = st.history.done = 0;
+}
+
+// The page has just put a font file opened with Open… at kFontChosen: checked as --font checks one, and when it
+// passes every text is drawn with it from the next frame, in place of the default font or of the font chosen
+// before. "" then (the page keeps the file), else why it was refused, and nothing changed ("is not a TrueType or
+// OpenType font").
+EMSCRIPTEN_KEEPALIVE const char *PickerWebFontChosen() {
+    static char why[600];
+    if (!ReadTextFont(kFontChosen, why, sizeof why)) return FontRefusal(why, kFontChosen);
+    UnloadTextFont();  // the glyphs of the font before, if any
+    BuildTextFont();
+    return "";
+}
+
+// Default font: every text drawn with the picker's own font again, as without a font chosen.
+EMSCRIPTEN_KEEPALIVE void PickerWebDefaultFont() {
+    ForgetTextFont();
+    NeedCatalogueCharacters();  // the characters the texts need, for a font chosen later
 }
 
 // Writes the notes file as it stands, so that there is one to hand in even before the first note.
@@ -147,6 +191,8 @@ int main() {
     if (!PlatformChangeDirectory(kPicksDir) || !HoldBadSkins()) return 1;
     LoadBadSkins();
     LoadNotes();  // beside the log in the page's stored directory
+    NeedCatalogueCharacters();  // the names' and the notes' characters, for a font of the reviewer's
+    ReadKeptFont();
     totalVariants = CountVariants(fns);
     // What the reviewer last saw of each drawing, kept beside the log too. A seen file saved as UTF-16 (only a hand
     // could put one there) is taken away, so that it marks nothing and is written afresh. The page never quits
@@ -161,6 +207,7 @@ int main() {
         PlatformTellUser("Skin Design Picker", "skin_picker: this browser could not start WebGL for the picture");
         return 1;
     }
+    BuildTextFont();  // the font kept from an earlier visit, when there is one
     InstallLatches();
     InitPicker(&st, fns);
     emscripten_set_main_loop_arg(Frame, &st, 0, 1);

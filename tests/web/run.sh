@@ -22,5 +22,7 @@ cmake -DCHECK="$root/dist/web/THIRD_PARTY_NOTICES.txt" "${notices[@]}" -DMAP="$w
 # with WebGL switched off in the browser, where it draws with its own software renderer.
 PICKER_PAGE_QUERY="?renderer=webgl" node page_test.mjs "$root/dist/web"
 PICKER_PAGE_QUERY="?renderer=webgl" node clip_test.mjs "$root/dist/web"
+PICKER_PAGE_QUERY="?renderer=webgl" node font_test.mjs "$root/dist/web"
 PICKER_NO_WEBGL=1 node page_test.mjs "$root/dist/web"
 PICKER_NO_WEBGL=1 node clip_test.mjs "$root/dist/web"
+PICKER_NO_WEBGL=1 node font_test.mjs "$root/dist/web"
