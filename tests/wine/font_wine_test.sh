@@ -2,7 +2,8 @@
 # --font in the Windows program under Wine: files that are not fonts refused by one line with status 2, nothing
 # written; a sheet whose first label is Cyrillic drawn with the font (without it, byte for byte the sheet of "???");
 # the window with the font, its names drawn and a click on a preview reaching the log. The font's paths are spelled
-# as Windows users write them (backslashes, a drive letter) and one lies in a folder named in Cyrillic.
+# as Windows users write them (backslashes, a drive letter) and one lies in a folder named in Cyrillic, where a
+# sheet named in Cyrillic is written too.
 # Arguments: skin_picker.exe, the source tree.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
@@ -54,9 +55,10 @@ done
 #    start says once that --font draws them), different with the font from the Cyrillic folder, by either spelling.
 make_label_pair "$SRC" "$WORK"
 for d in cyr ask; do
-    (cd "$WORK/$d" && timeout 120 wine "$EXE" --sheet plain.png >/dev/null 2>plain.err) || fail "$d: plain sheet failed"
+    (cd "$WORK/$d" && timeout 120 wine "$EXE" --sheet plain.png >/dev/null 2>plain.err) \
+        || fail "$d: plain sheet failed (status $?): $(cat "$WORK/$d/plain.err")"
     (cd "$WORK/$d" && timeout 120 wine "$EXE" --sheet font.png --font '..\Шрифты\DejaVuSans.ttf' >/dev/null \
-        2>font.err) || fail "$d: sheet with --font failed: $(cat "$WORK/$d/font.err")"
+        2>font.err) || fail "$d: sheet with --font failed (status $?): $(cat "$WORK/$d/font.err")"
 done
 cmp -s "$WORK/cyr/plain.png" "$WORK/ask/plain.png" && pass "without --font: Cyrillic drawn as ???, same bytes" \
     || fail "without --font the Cyrillic sheet differs from the ??? one"
@@ -74,6 +76,10 @@ fi
 (cd "$WORK/cyr" && timeout 120 wine "$EXE" --sheet whole.png --font "$(windows_path "$CYR_DIR/DejaVuSans.ttf")" \
     >/dev/null 2>&1) && cmp -s "$WORK/cyr/whole.png" "$WORK/cyr/font.png" \
     && pass "the same font by a whole Windows path: the same sheet" || fail "the font by a whole Windows path"
+(cd "$WORK/cyr" && timeout 120 wine "$EXE" -C '..\Шрифты' --sheet 'лист.png' >/dev/null 2>"$WORK/err") \
+    && [ "$(head -c 4 "$CYR_DIR/лист.png" | tail -c 3)" = PNG ] \
+    && pass "-C into the folder named in Cyrillic: a sheet named in Cyrillic written there" \
+    || fail "-C into the Cyrillic folder: $(cat "$WORK/err"); $(ls "$CYR_DIR")"
 
 # 3. The window with the font: its names drawn (the screenshot), a click on the Cyrillic preview reaching the log.
 start_app "$WORK/cyr" bash -c 'exec wine "$0" --font "..\Шрифты\DejaVuSans.ttf"'
