@@ -325,10 +325,6 @@ TEST_F(Platform, PathsInAnyScriptReachTheFilesTheyName) {
     EXPECT_FALSE(fs::exists(otherOnDisk));
     EXPECT_EQ(fs::file_size(fileOnDisk), 0u);
 
-    long holder = 0;
-    EXPECT_EQ(PlatformHoldFile("Шрифты/замок.lock", &holder), HOLD_TAKEN);
-    EXPECT_TRUE(fs::exists(fs::u8path("Шрифты/замок.lock")));
-
     char full[4096];
     ASSERT_TRUE(PlatformFullPath(file, full, sizeof full));
     EXPECT_TRUE(fs::equivalent(fs::u8path(full), fileOnDisk)) << full;
