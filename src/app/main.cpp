@@ -207,6 +207,7 @@ static ClipRequest ClipCommand(const Options &opt) {
 int main(int argc, char **argv) {
     PlatformKeepStandardStreams();  // before any file is opened, so none becomes the output
     SetUpAllocator();
+    argv = PlatformCommandLine(argc, argv);  // paths in any script, as UTF-8
     Options opt;
     ParseOptions(argc, argv, &opt);
     if (opt.task != Task::Window) PlatformUseParentConsole();
@@ -234,7 +235,9 @@ int main(int argc, char **argv) {
     // A font is read whole before any other file, and refused before anything is opened or written.
     if (opt.fontPath) {
         char why[600];
-        if (!ReadTextFont(opt.fontPath, why, sizeof why)) {
+        OpenResult r = OPEN_DONE;  // opened as every file is: a path in any script, a FIFO refused at once
+        FILE *f = PlatformOpenForReading(opt.fontPath, &r, true);
+        if (!ReadOpenTextFont(f, r == OPEN_NOT_REGULAR, opt.fontPath, why, sizeof why)) {
             fprintf(stderr, "skin_picker: %s (see skin_picker --help)\n", why);
             return 2;
         }

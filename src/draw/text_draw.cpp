@@ -51,12 +51,16 @@ static bool Refuse(char *why, size_t cap, const char *path, const char *reason) 
 }
 
 bool ReadTextFont(const char *path, char *why, size_t cap) {
-    // Asked first, before an open: Windows opens no folder (the open fails as for a file that is not there), and
-    // an open of a FIFO would wait for a writer.
+    // Asked first, before an open: an open of a FIFO would wait for a writer.
     struct stat st;
     if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return Refuse(why, cap, path, "cannot be read: not a file");
-    FILE *f = fopen(path, "rb");
+    return ReadOpenTextFont(fopen(path, "rb"), false, path, why, cap);
+}
+
+bool ReadOpenTextFont(FILE *f, bool notAFile, const char *path, char *why, size_t cap) {
+    if (!f && notAFile) return Refuse(why, cap, path, "cannot be read: not a file");
     if (!f) return Refuse(why, cap, path, "cannot be read: no such file, or no permission");
+    struct stat st;
     if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
         fclose(f);
         return Refuse(why, cap, path, "cannot be read: not a file");

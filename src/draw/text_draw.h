@@ -5,6 +5,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdio.h>
 
 #include "raylib.h"
 
@@ -12,6 +13,10 @@
 // inside the file. False with a one-line reason in `why` (no program name, no newline) when it cannot be read
 // or is not a font. Opens no window; keeps the bytes until the font is built.
 bool ReadTextFont(const char *path, char *why, size_t cap);
+
+// ReadTextFont of a file the caller opened in binary mode (read and closed here): null when the open failed, with
+// `notAFile` when it found a folder, a FIFO or a device rather than nothing or a file it may not read.
+bool ReadOpenTextFont(FILE *f, bool notAFile, const char *path, char *why, size_t cap);
 
 // Whether a font file was read (the texts will be drawn with it once it is built).
 bool TextFontGiven();

@@ -150,6 +150,12 @@ PlaceResult PlatformPlaceNewFile(const char *from, const char *to);
 // Paths given on the command line: several logs and the one a merge writes
 // ---------------------------------------------------------------------------------------------------------
 
+// The words of the command line as UTF-8, the form every path of the program takes: `argv` itself where the
+// system hands them over so (POSIX), else read again from the system's own command line (Windows, whose C library
+// spells argv in a code page that may lack the characters of a path). Called once at the start; the words last for
+// the run.
+char **PlatformCommandLine(int argc, char **argv);
+
 // True when `path` names a directory (through a link too).
 bool PlatformIsDirectory(const char *path);
 

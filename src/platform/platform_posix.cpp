@@ -240,6 +240,8 @@ bool PlatformSameFile(const char *a, const char *b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+char **PlatformCommandLine(int, char **argv) { return argv; }
+
 bool PlatformIsSeparator(char c) { return c == '/'; }
 
 bool PlatformFullPath(const char *path, char *buf, size_t cap) {

@@ -3,6 +3,7 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#include <shellapi.h>
 #include <fcntl.h>
 #include <errno.h>
 #include <io.h>
@@ -17,26 +18,50 @@ static const DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYST
 // The Win32 handle under an open C library file.
 static HANDLE HandleOf(FILE *f) { return (HANDLE)_get_osfhandle(_fileno(f)); }
 
+// Paths are UTF-8 throughout the program (the command line is read as UTF-8, the names file is UTF-8); the system
+// takes them as UTF-16 through its wide-character calls, so a path in any script reaches the file it names. A path
+// too long for the buffer becomes the empty path, which names nothing.
+static const int kWidePathMax = 4096;
+struct WidePath {
+    wchar_t w[kWidePathMax];
+};
+
+static const wchar_t *Wide(const char *path, WidePath *to) {
+    if (MultiByteToWideChar(CP_UTF8, 0, path, -1, to->w, kWidePathMax) <= 0) to->w[0] = L'\0';
+    return to->w;
+}
+
+// The UTF-16 text `w` as UTF-8 into buf (at most cap - 1 bytes, terminated). False, buf[0] = 0, when it does not fit.
+static bool Utf8(const wchar_t *w, char *buf, size_t cap) {
+    if (cap == 0) return false;
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, buf, (int)(cap > 0x7fffffff ? 0x7fffffff : cap), nullptr,
+                                      nullptr);
+    if (n > 0) return true;
+    buf[0] = '\0';
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Saving a file whole
 // ---------------------------------------------------------------------------------------------------------
 
 // A new file at `path`, opened for writing in text mode (each line feed written as CR LF) or in binary mode.
 static FILE *CreateNewFile(const char *path, bool text) {
+    WidePath wp;
     // CREATE_NEW fails on anything already there, a link included, without following it.
-    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
     const int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | (text ? _O_TEXT : _O_BINARY));
     if (fd < 0) {
         CloseHandle(h);
-        DeleteFileA(path);
+        DeleteFileW(Wide(path, &wp));
         return nullptr;
     }
     FILE *f = _fdopen(fd, text ? "w" : "wb");
     if (!f) {
         _close(fd);
-        DeleteFileA(path);
+        DeleteFileW(Wide(path, &wp));
     }
     return f;
 }
@@ -44,18 +69,20 @@ static FILE *CreateNewFile(const char *path, bool text) {
 FILE *PlatformCreateNewFile(const char *path) { return CreateNewFile(path, true); }
 
 bool PlatformRemoveFile(const char *path) {
-    const DWORD attr = GetFileAttributesA(path);
+    WidePath wp;
+    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
     if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    return DeleteFileA(path) != 0;  // a symbolic link is removed itself, not its target
+    return DeleteFileW(Wide(path, &wp)) != 0;  // a symbolic link is removed itself, not its target
 }
 
 bool PlatformMayOverwrite(const char *path) {
-    const DWORD attr = GetFileAttributesA(path);
+    WidePath wp;
+    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
     if (attr == INVALID_FILE_ATTRIBUTES) return true;
     if (attr & FILE_ATTRIBUTE_READONLY) return false;
     if (attr & FILE_ATTRIBUTE_DIRECTORY) return true;  // not ours to judge: the replace refuses a directory
     // Whether this user may write it: open it for writing without changing it.
-    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
         CloseHandle(h);
@@ -65,7 +92,8 @@ bool PlatformMayOverwrite(const char *path) {
 }
 
 bool PlatformFilePermissions(const char *path, unsigned *perm) {
-    const DWORD attr = GetFileAttributesA(path);
+    WidePath wp;
+    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
     if (attr == INVALID_FILE_ATTRIBUTES || (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) return false;
     *perm = (unsigned)(attr & kKeptAttributes);
     return true;
@@ -81,8 +109,9 @@ bool PlatformSetPermissions(FILE *f, unsigned perm) {
 bool PlatformSyncFile(FILE *f) { return fflush(f) == 0 && FlushFileBuffers(HandleOf(f)) != 0; }
 
 bool PlatformReplaceFile(const char *from, const char *to) {
+    WidePath wf, wt;
     // One step, and only once the new file's content is on disk; a directory at `to` is refused.
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(Wide(from, &wf), Wide(to, &wt), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -120,16 +149,17 @@ static bool NothingThere(DWORD error) {
 }
 
 FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
+    WidePath wp;
     *result = OPEN_NOT_REGULAR;
     if (IsDeviceName(path)) return nullptr;
-    const DWORD attr = GetFileAttributesA(path);
+    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
     if (attr == INVALID_FILE_ATTRIBUTES) {
         *result = NothingThere(GetLastError()) ? OPEN_MISSING : OPEN_FAILED;
         return nullptr;
     }
     if (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return nullptr;
     // A pipe's server that is busy fails the open at once rather than making it wait.
-    HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -157,14 +187,15 @@ FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
 }
 
 PathKind PlatformPathKind(const char *path) {
+    WidePath wp;
     if (IsDeviceName(path)) return PATH_OTHER;
-    const DWORD attr = GetFileAttributesA(path);
+    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
     if (attr == INVALID_FILE_ATTRIBUTES) return NothingThere(GetLastError()) ? PATH_NONE : PATH_OTHER;
     if (attr & FILE_ATTRIBUTE_DIRECTORY) return PATH_DIRECTORY;
     if (attr & FILE_ATTRIBUTE_DEVICE) return PATH_OTHER;
     // What the attributes do not tell: a pipe or a device under another name. Opened without any access, which
     // neither waits nor changes anything.
-    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+    HANDLE h = CreateFileW(Wide(path, &wp), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return PATH_REGULAR;  // what uses it says what fails
     const DWORD type = GetFileType(h);
@@ -184,6 +215,26 @@ void PlatformKeepStandardStreams() {
     }
 }
 
+char **PlatformCommandLine(int argc, char **argv) {
+    // The C library's argv holds only what the system's ANSI code page can spell (a folder named in Cyrillic comes
+    // as question marks on a Western system): the words are read again from the wide-character command line.
+    int n = 0;
+    wchar_t **words = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!words) return argv;
+    char **utf8 = n == argc ? (char **)calloc((size_t)n + 1, sizeof *utf8) : nullptr;
+    for (int i = 0; utf8 && i < n; i++) {
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, words[i], -1, nullptr, 0, nullptr, nullptr);
+        utf8[i] = bytes > 0 ? (char *)malloc((size_t)bytes) : nullptr;
+        if (!utf8[i] || WideCharToMultiByte(CP_UTF8, 0, words[i], -1, utf8[i], bytes, nullptr, nullptr) != bytes) {
+            for (int k = 0; k <= i; k++) free(utf8[k]);
+            free(utf8);
+            utf8 = nullptr;
+        }
+    }
+    LocalFree(words);
+    return utf8 ? utf8 : argv;  // kept for the whole run
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Telling the user
 // ---------------------------------------------------------------------------------------------------------
@@ -193,7 +244,9 @@ void PlatformTellUser(const char *title, const char *line) {
     fflush(stderr);
     // A program started from Explorer has no standard error output: a box is the one thing the user sees.
     const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-    if (err == nullptr || err == INVALID_HANDLE_VALUE) MessageBoxA(nullptr, line, title, MB_OK | MB_ICONWARNING);
+    if (err != nullptr && err != INVALID_HANDLE_VALUE) return;
+    WidePath wl, wtitle;  // the line may quote a path or a name in any script
+    MessageBoxW(nullptr, Wide(line, &wl), Wide(title, &wtitle), MB_OK | MB_ICONWARNING);
 }
 
 bool PlatformHasQuit() { return true; }
@@ -219,14 +272,15 @@ static long HolderOf(HANDLE h) {
 }
 
 HoldResult PlatformHoldFile(const char *path, long *holder) {
+    WidePath wp;
     *holder = 0;
     // Opened where it is, never through a link; no truncation: the file is emptied only once held, so a refused
     // start leaves the holder's id in place.
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
+    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)  // a lock needs no write access
-        h = CreateFileA(path, GENERIC_READ, share, nullptr, OPEN_EXISTING,
+        h = CreateFileW(Wide(path, &wp), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return HOLD_UNAVAILABLE;
     BY_HANDLE_FILE_INFORMATION info;
@@ -259,8 +313,9 @@ HoldResult PlatformHoldFile(const char *path, long *holder) {
 
 bool PlatformCurrentDirectory(char *buf, size_t cap) {
     if (cap == 0) return false;
-    const DWORD n = GetCurrentDirectoryA((DWORD)(cap > 0x7fffffff ? 0x7fffffff : cap), buf);
-    if (n > 0 && n < cap) return true;
+    WidePath wp;
+    const DWORD n = GetCurrentDirectoryW(kWidePathMax, wp.w);
+    if (n > 0 && n < (DWORD)kWidePathMax) return Utf8(wp.w, buf, cap);
     buf[0] = '\0';
     return false;
 }
@@ -269,7 +324,10 @@ bool PlatformCurrentDirectory(char *buf, size_t cap) {
 // Starting elsewhere, and writing a picture
 // ---------------------------------------------------------------------------------------------------------
 
-bool PlatformChangeDirectory(const char *dir) { return SetCurrentDirectoryA(dir) != 0; }
+bool PlatformChangeDirectory(const char *dir) {
+    WidePath wp;
+    return SetCurrentDirectoryW(Wide(dir, &wp)) != 0;
+}
 
 FILE *PlatformCreateNewBinaryFile(const char *path) { return CreateNewFile(path, false); }
 
@@ -277,15 +335,17 @@ FILE *PlatformCreateNewBinaryFile(const char *path) { return CreateNewFile(path,
 FILE *PlatformCreateHeldFile(const char *path) { return CreateNewFile(path, false); }
 
 bool PlatformRemoveLeftover(const char *path) {
-    const DWORD attr = GetFileAttributesA(path);
+    WidePath wp;
+    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
     if (attr == INVALID_FILE_ATTRIBUTES || (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
         IsDeviceName(path))
         return false;
-    return DeleteFileA(path) != 0;
+    return DeleteFileW(Wide(path, &wp)) != 0;
 }
 
 PlaceResult PlatformPlaceNewFile(const char *from, const char *to) {
-    if (MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) != 0) return PLACE_DONE;
+    WidePath wf, wt;
+    if (MoveFileExW(Wide(from, &wf), Wide(to, &wt), MOVEFILE_WRITE_THROUGH) != 0) return PLACE_DONE;
     const DWORD error = GetLastError();
     return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? PLACE_TAKEN : PLACE_FAILED;
 }
@@ -295,17 +355,20 @@ PlaceResult PlatformPlaceNewFile(const char *from, const char *to) {
 // ---------------------------------------------------------------------------------------------------------
 
 bool PlatformIsDirectory(const char *path) {
-    const DWORD attr = GetFileAttributesA(path);
+    WidePath wp;
+    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool PlatformMakeDirectory(const char *path) {
-    return CreateDirectoryA(path, nullptr) != 0 || PlatformIsDirectory(path);
+    WidePath wp;
+    return CreateDirectoryW(Wide(path, &wp), nullptr) != 0 || PlatformIsDirectory(path);
 }
 
 // The volume and index that name a file, or false when it cannot be opened.
 static bool FileIdentity(const char *path, BY_HANDLE_FILE_INFORMATION *info) {
-    HANDLE h = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+    WidePath wp;
+    HANDLE h = CreateFileW(Wide(path, &wp), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_FLAG_BACKUP_SEMANTICS, nullptr);  // a directory opens too
     if (h == INVALID_HANDLE_VALUE) return false;
     const bool ok = GetFileInformationByHandle(h, info) != 0;
@@ -335,8 +398,9 @@ bool PlatformIsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool PlatformFullPath(const char *path, char *buf, size_t cap) {
     if (cap == 0) return false;
-    const DWORD n = GetFullPathNameA(path, (DWORD)(cap > 0x7fffffff ? 0x7fffffff : cap), buf, nullptr);
-    if (n > 0 && n < cap) return true;
+    WidePath wp, full;
+    const DWORD n = GetFullPathNameW(Wide(path, &wp), kWidePathMax, full.w, nullptr);
+    if (n > 0 && n < (DWORD)kWidePathMax) return Utf8(full.w, buf, cap);
     buf[0] = '\0';
     return false;
 }

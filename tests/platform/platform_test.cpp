@@ -280,3 +280,62 @@ TEST_F(Platform, OnlyRegularFilesAreOpenedForReadingAndNothingWaits) {
         fclose(f);
     }
 }
+
+// Paths are UTF-8 throughout the program: a folder and files named in Cyrillic and Chinese reach, through every file
+// operation, the names the system shows (where the system's own calls take another encoding, Windows, the platform
+// turns them into it).
+TEST_F(Platform, PathsInAnyScriptReachTheFilesTheyName) {
+    const char *dir = "Шрифты";
+    const char *file = "Шрифты/名前.txt";
+    const char *other = "Шрифты/ёж.txt";
+    const fs::path dirOnDisk = fs::u8path(dir), fileOnDisk = fs::u8path(file), otherOnDisk = fs::u8path(other);
+
+    ASSERT_TRUE(PlatformMakeDirectory(dir));
+    EXPECT_TRUE(fs::is_directory(dirOnDisk));
+    EXPECT_TRUE(PlatformIsDirectory(dir));
+    EXPECT_EQ(PlatformPathKind(dir), PATH_DIRECTORY);
+
+    FILE *f = PlatformCreateNewBinaryFile(file);
+    ASSERT_NE(f, nullptr);
+    fputs("one", f);
+    fclose(f);
+    EXPECT_TRUE(fs::is_regular_file(fileOnDisk));
+    EXPECT_EQ(PlatformPathKind(file), PATH_REGULAR);
+    OpenResult r = OPEN_FAILED;
+    FILE *in = PlatformOpenForReading(file, &r, true);
+    ASSERT_NE(in, nullptr);
+    char got[8] = "";
+    EXPECT_EQ(fread(got, 1, sizeof got - 1, in), 3u);
+    fclose(in);
+    EXPECT_STREQ(got, "one");
+    EXPECT_EQ(r, OPEN_DONE);
+    unsigned perm = 0;
+    EXPECT_TRUE(PlatformFilePermissions(file, &perm));
+    EXPECT_TRUE(PlatformMayOverwrite(file));
+    long long when = 0;
+    EXPECT_TRUE(PlatformModifiedTime(file, &when));
+    EXPECT_TRUE(PlatformSameFile(file, file));
+    EXPECT_FALSE(PlatformSameFile(file, dir));
+
+    FILE *t = PlatformCreateNewFile(other);
+    ASSERT_NE(t, nullptr);
+    fclose(t);
+    EXPECT_EQ(PlatformPlaceNewFile(other, file), PLACE_TAKEN);
+    EXPECT_TRUE(PlatformReplaceFile(other, file));
+    EXPECT_FALSE(fs::exists(otherOnDisk));
+    EXPECT_EQ(fs::file_size(fileOnDisk), 0u);
+
+    char full[4096];
+    ASSERT_TRUE(PlatformFullPath(file, full, sizeof full));
+    EXPECT_TRUE(fs::equivalent(fs::u8path(full), fileOnDisk)) << full;
+
+    const fs::path here = fs::current_path();
+    ASSERT_TRUE(PlatformChangeDirectory(dir));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), here / dirOnDisk));
+    char cwd[4096];
+    ASSERT_TRUE(PlatformCurrentDirectory(cwd, sizeof cwd));
+    EXPECT_TRUE(fs::equivalent(fs::u8path(cwd), here / dirOnDisk)) << cwd;
+    EXPECT_TRUE(PlatformRemoveFile("名前.txt"));
+    EXPECT_FALSE(fs::exists(fs::u8path("名前.txt")));
+    ASSERT_TRUE(PlatformChangeDirectory(".."));
+}
