@@ -39,12 +39,7 @@ for d in cyr ask; do
     (cd "$WORK/$d" && timeout 60 "$EXE" --sheet font.png --font "$FONT" >/dev/null 2>font.err) \
         || fail "$d: sheet with --font failed: $(cat "$WORK/$d/font.err")"
 done
-cmp -s "$WORK/cyr/plain.png" "$WORK/ask/plain.png" && pass "without --font: Cyrillic drawn as ???, same bytes" \
-    || fail "without --font the Cyrillic sheet differs from the ??? one"
-cmp -s "$WORK/cyr/font.png" "$WORK/ask/font.png" && fail "with --font the two sheets are the same" \
-    || pass "with --font: the Cyrillic label is drawn"
-cmp -s "$WORK/ask/plain.png" "$WORK/ask/font.png" && fail "--font changed nothing on the sheet" \
-    || pass "--font draws the sheet's texts"
+compare_label_sheets "$WORK"
 if [ "$(wc -l <"$WORK/cyr/plain.err")" = 1 ] && grep -q -- '--font' "$WORK/cyr/plain.err" && [ ! -s "$WORK/ask/plain.err" ]; then
     pass "the names' script said once: $(cat "$WORK/cyr/plain.err")"
 else

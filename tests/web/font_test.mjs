@@ -5,7 +5,7 @@
 // Usage: node font_test.mjs DIST_WEB_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { frames, openPage, region, sleep, start } from "./lib.mjs";
+import { frames, openPage, region, sleep, start, until } from "./lib.mjs";
 
 const dist = path.resolve(process.argv[2] || "dist/web");
 const FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";  // fonts-dejavu-core: Latin, Greek, Cyrillic
@@ -42,15 +42,9 @@ const same = (a, b) => a[0] === b[0] && a[1] === b[1];
 const nameStart = (page) => region(page, 30, 68, 68, 18);
 
 async function waitFor(fn, what) {
-  for (let i = 0; i < 100; i++) {
-    if (await fn()) {
-      pass(what);
-      return true;
-    }
-    await sleep(100);
-  }
-  fail(what);
-  return false;
+  const ok = await until(fn);
+  (ok ? pass : fail)(what);
+  return ok;
 }
 
 // Opens `file` with Open…, answering any question by declining it.

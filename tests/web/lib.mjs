@@ -91,6 +91,15 @@ export async function frames(page, n = 3) {
   throw new Error("the picker draws no frames");
 }
 
+// True as soon as `fn` answers true, asked every 100 ms for ten seconds; false when it never did.
+export async function until(fn) {
+  for (let i = 0; i < 100; i++) {
+    if (await fn()) return true;
+    await sleep(100);
+  }
+  return false;
+}
+
 // Frames per second the picker draws over `seconds`.
 export async function framesPerSecond(page, seconds) {
   const count = () => page.evaluate(() => [Module._PickerWebFrames(), performance.now()]);

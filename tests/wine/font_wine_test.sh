@@ -8,15 +8,10 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
 source "$here/../e2e/font_files.sh"
+source "$here/wine_lib.sh"
 SRC=$2
 
-START_WAIT=60  # Wine starts slowly on a loaded machine
-export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-stop_wine() { wineserver -k 2>/dev/null; }
-trap 'stop_wine; cleanup' EXIT
-
-start_x 1920x1080
-wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+start_wine 1920x1080
 wineserver -p </dev/null >/dev/null 2>&1
 wine cmd /c exit 0 </dev/null >/dev/null 2>&1
 
@@ -60,12 +55,7 @@ for d in cyr ask; do
     (cd "$WORK/$d" && timeout 120 wine "$EXE" --sheet font.png --font '..\Шрифты\DejaVuSans.ttf' >/dev/null \
         2>font.err) || fail "$d: sheet with --font failed (status $?): $(cat "$WORK/$d/font.err")"
 done
-cmp -s "$WORK/cyr/plain.png" "$WORK/ask/plain.png" && pass "without --font: Cyrillic drawn as ???, same bytes" \
-    || fail "without --font the Cyrillic sheet differs from the ??? one"
-cmp -s "$WORK/cyr/font.png" "$WORK/ask/font.png" && fail "with --font the two sheets are the same" \
-    || pass "with --font (a folder named in Cyrillic): the Cyrillic label is drawn"
-cmp -s "$WORK/ask/plain.png" "$WORK/ask/font.png" && fail "--font changed nothing on the sheet" \
-    || pass "--font draws the sheet's texts"
+compare_label_sheets "$WORK" " (a folder named in Cyrillic)"
 if [ "$(grep -c . "$WORK/cyr/plain.err")" = 1 ] && grep -q -- '--font' "$WORK/cyr/plain.err" \
     && [ ! -s "$WORK/ask/plain.err" ]; then
     pass "the names' script said once: $(tr -d '\r' <"$WORK/cyr/plain.err")"
@@ -86,14 +76,8 @@ start_app "$WORK/cyr" bash -c 'exec wine "$0" --font "..\Шрифты\DejaVuSans
 import -window root "$WORK/window.png"
 [ -n "${E2E_SHOTS:-}" ] && cp "$WORK/window.png" "$E2E_SHOTS/wine-font.png"
 [ "$(pixel 1300 20)" = "14,12,20" ] && pass "the window opened with the font" || fail "background is $(pixel 1300 20)"
-click_at 367 122   # Chronovore slot 0, labelled Час
-want="${HEADER//$'\n'/$'\r\n'}0 0  Chronovore Час"$'\r'
-for _ in $(seq 100); do [ "$(cat "$WORK/cyr/bad_skins.txt" 2>/dev/null)" = "$want" ] && break; sleep 0.1; done
-[ "$(cat "$WORK/cyr/bad_skins.txt" 2>/dev/null)" = "$want" ] && pass "a click rejects 0 0, its Cyrillic label in the log" \
-    || { fail "log after the click:"; cat -A "$WORK/cyr/bad_skins.txt"; }
-press_key Escape
-for _ in $(seq 300); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "still running after Escape" || pass "Escape ends it"
-APP_PID=""
+# Chronovore slot 0, labelled Час
+click_logs 367 122 "$WORK/cyr" "0 0  Chronovore Час" "a click rejects 0 0, its Cyrillic label in the log"
+escape_ends
 
 finish

@@ -5,18 +5,11 @@
 # Arguments: skin_picker.exe, the source tree (for the shipped skin_data.txt).
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
+source "$here/wine_lib.sh"
 SRC=$2
 
-# Wine starts slowly on a loaded machine.
-START_WAIT=60
-export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
-stop_wine() { wineserver -k 2>/dev/null; }
-trap 'stop_wine; cleanup' EXIT
-
-start_x 1920x1080   # room for the whole window
-# The prefix is made under this X server, so Wine sees this screen; its server stays up for the whole test.
-wineboot -i </dev/null >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+start_wine 1920x1080   # room for the whole window
+# Wine's server stays up for the whole test.
 wineserver -p </dev/null >/dev/null 2>&1
 wine cmd /c exit 0 </dev/null >/dev/null 2>&1
 
