@@ -5,7 +5,7 @@
 // Usage: node font_test.mjs DIST_WEB_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { frames, openPage, region, sleep, start, until } from "./lib.mjs";
+import { frames, openPage, region, sleep, start, stored, until } from "./lib.mjs";
 
 const dist = path.resolve(process.argv[2] || "dist/web");
 const FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";  // fonts-dejavu-core: Latin, Greek, Cyrillic
@@ -61,7 +61,7 @@ async function open(page, file) {
 }
 
 async function reload(page) {
-  await sleep(300);  // the store is under way
+  await stored(page);
   await page.reload();
   await frames(page, 5);
 }

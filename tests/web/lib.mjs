@@ -100,6 +100,13 @@ export async function until(fn) {
   return false;
 }
 
+// Waits until the page has stored every change in the browser's database: no store under way and none waiting
+// (before a reload or a new tab, which read the stored picks back).
+export async function stored(page) {
+  const done = await until(() => page.evaluate(() => !Module.pickerStoring()));
+  if (!done) throw new Error("the page's store never ended");
+}
+
 // Frames per second the picker draws over `seconds`.
 export async function framesPerSecond(page, seconds) {
   const count = () => page.evaluate(() => [Module._PickerWebFrames(), performance.now()]);
