@@ -101,9 +101,10 @@ export async function until(fn) {
 }
 
 // Waits until the page has stored every change in the browser's database: no store under way and none waiting
-// (before a reload or a new tab, which read the stored picks back).
+// (before a reload or a new tab, which read the stored picks back). A page whose program has not started yet has
+// nothing to store.
 export async function stored(page) {
-  const done = await until(() => page.evaluate(() => !Module.pickerStoring()));
+  const done = await until(() => page.evaluate(() => typeof Module === "undefined" || !Module.pickerStoring()));
   if (!done) throw new Error("the page's store never ended");
 }
 
