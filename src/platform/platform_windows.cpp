@@ -48,20 +48,21 @@ static bool Utf8(const wchar_t *w, char *buf, size_t cap) {
 // A new file at `path`, opened for writing in text mode (each line feed written as CR LF) or in binary mode.
 static FILE *CreateNewFile(const char *path, bool text) {
     WidePath wp;
+    const wchar_t *wpath = Wide(path, &wp);
     // CREATE_NEW fails on anything already there, a link included, without following it.
-    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+    HANDLE h = CreateFileW(wpath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
     if (h == INVALID_HANDLE_VALUE) return nullptr;
     const int fd = _open_osfhandle((intptr_t)h, _O_WRONLY | (text ? _O_TEXT : _O_BINARY));
     if (fd < 0) {
         CloseHandle(h);
-        DeleteFileW(Wide(path, &wp));
+        DeleteFileW(wpath);
         return nullptr;
     }
     FILE *f = _fdopen(fd, text ? "w" : "wb");
     if (!f) {
         _close(fd);
-        DeleteFileW(Wide(path, &wp));
+        DeleteFileW(wpath);
     }
     return f;
 }
@@ -70,19 +71,21 @@ FILE *PlatformCreateNewFile(const char *path) { return CreateNewFile(path, true)
 
 bool PlatformRemoveFile(const char *path) {
     WidePath wp;
-    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
+    const wchar_t *wpath = Wide(path, &wp);
+    const DWORD attr = GetFileAttributesW(wpath);
     if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    return DeleteFileW(Wide(path, &wp)) != 0;  // a symbolic link is removed itself, not its target
+    return DeleteFileW(wpath) != 0;  // a symbolic link is removed itself, not its target
 }
 
 bool PlatformMayOverwrite(const char *path) {
     WidePath wp;
-    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
+    const wchar_t *wpath = Wide(path, &wp);
+    const DWORD attr = GetFileAttributesW(wpath);
     if (attr == INVALID_FILE_ATTRIBUTES) return true;
     if (attr & FILE_ATTRIBUTE_READONLY) return false;
     if (attr & FILE_ATTRIBUTE_DIRECTORY) return true;  // not ours to judge: the replace refuses a directory
     // Whether this user may write it: open it for writing without changing it.
-    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE h = CreateFileW(wpath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
         CloseHandle(h);
@@ -150,16 +153,17 @@ static bool NothingThere(DWORD error) {
 
 FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
     WidePath wp;
+    const wchar_t *wpath = Wide(path, &wp);
     *result = OPEN_NOT_REGULAR;
     if (IsDeviceName(path)) return nullptr;
-    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
+    const DWORD attr = GetFileAttributesW(wpath);
     if (attr == INVALID_FILE_ATTRIBUTES) {
         *result = NothingThere(GetLastError()) ? OPEN_MISSING : OPEN_FAILED;
         return nullptr;
     }
     if (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return nullptr;
     // A pipe's server that is busy fails the open at once rather than making it wait.
-    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE h = CreateFileW(wpath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
@@ -188,14 +192,15 @@ FILE *PlatformOpenForReading(const char *path, OpenResult *result, bool bytes) {
 
 PathKind PlatformPathKind(const char *path) {
     WidePath wp;
+    const wchar_t *wpath = Wide(path, &wp);
     if (IsDeviceName(path)) return PATH_OTHER;
-    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
+    const DWORD attr = GetFileAttributesW(wpath);
     if (attr == INVALID_FILE_ATTRIBUTES) return NothingThere(GetLastError()) ? PATH_NONE : PATH_OTHER;
     if (attr & FILE_ATTRIBUTE_DIRECTORY) return PATH_DIRECTORY;
     if (attr & FILE_ATTRIBUTE_DEVICE) return PATH_OTHER;
     // What the attributes do not tell: a pipe or a device under another name. Opened without any access, which
     // neither waits nor changes anything.
-    HANDLE h = CreateFileW(Wide(path, &wp), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+    HANDLE h = CreateFileW(wpath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return PATH_REGULAR;  // what uses it says what fails
     const DWORD type = GetFileType(h);
@@ -273,14 +278,15 @@ static long HolderOf(HANDLE h) {
 
 HoldResult PlatformHoldFile(const char *path, long *holder) {
     WidePath wp;
+    const wchar_t *wpath = Wide(path, &wp);
     *holder = 0;
     // Opened where it is, never through a link; no truncation: the file is emptied only once held, so a refused
     // start leaves the holder's id in place.
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE h = CreateFileW(Wide(path, &wp), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
+    HANDLE h = CreateFileW(wpath, GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)  // a lock needs no write access
-        h = CreateFileW(Wide(path, &wp), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+        h = CreateFileW(wpath, GENERIC_READ, share, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return HOLD_UNAVAILABLE;
     BY_HANDLE_FILE_INFORMATION info;
@@ -336,11 +342,12 @@ FILE *PlatformCreateHeldFile(const char *path) { return CreateNewFile(path, fals
 
 bool PlatformRemoveLeftover(const char *path) {
     WidePath wp;
-    const DWORD attr = GetFileAttributesW(Wide(path, &wp));
+    const wchar_t *wpath = Wide(path, &wp);
+    const DWORD attr = GetFileAttributesW(wpath);
     if (attr == INVALID_FILE_ATTRIBUTES || (attr & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
         IsDeviceName(path))
         return false;
-    return DeleteFileW(Wide(path, &wp)) != 0;
+    return DeleteFileW(wpath) != 0;
 }
 
 PlaceResult PlatformPlaceNewFile(const char *from, const char *to) {
@@ -368,8 +375,8 @@ bool PlatformMakeDirectory(const char *path) {
 // The volume and index that name a file, or false when it cannot be opened.
 static bool FileIdentity(const char *path, BY_HANDLE_FILE_INFORMATION *info) {
     WidePath wp;
-    HANDLE h = CreateFileW(Wide(path, &wp), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);  // a directory opens too
+    HANDLE h = CreateFileW(Wide(path, &wp), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);  // a directory opens too
     if (h == INVALID_HANDLE_VALUE) return false;
     const bool ok = GetFileInformationByHandle(h, info) != 0;
     CloseHandle(h);
