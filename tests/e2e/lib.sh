@@ -20,8 +20,8 @@ fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
 # A private X server, its screen $1 (default 1920x1080: room for the 1500 x 860 window, which then opens 1:1), any
-# further arguments the server's own options; returns once it answers. The server picks a free display number itself and reports it, so tests started at the
-# same moment never end up sharing one.
+# further arguments the server's own options; returns once it answers. The server picks a free display number
+# itself and reports it, so tests started at the same moment never end up sharing one.
 start_x() {
     local size=${1:-1920x1080}
     shift $(($# > 0))
