@@ -1,4 +1,5 @@
-// A fixture that runs each test in a fresh empty working directory, with the catalogue's tables cleared.
+// A fixture that runs each test in a fresh empty working directory, with the catalogue's tables and the review's
+// state (flags, notes, what was seen) cleared: a test finds none of what a test before it in the process left.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/notes.h"
 #include "catalogue/rejection_log.h"
+#include "catalogue/seen.h"
 
 class InWorkDir : public ::testing::Test {
 protected:
@@ -36,8 +38,12 @@ protected:
         memset(bad, 0, sizeof bad);
         memset(skinMeta, 0, sizeof skinMeta);
         memset(varMeta, 0, sizeof varMeta);
+        memset(&notes, 0, sizeof notes);
+        memset(&seen, 0, sizeof seen);
+        memset(drawnPrint, 0, sizeof drawnPrint);
         lastBadSkinsSave = SAVE_DONE;
         lastNotesSave = SAVE_DONE;
+        lastSeenSave = SAVE_DONE;
     }
     void TearDown() override {
         namespace fs = std::filesystem;
