@@ -9,7 +9,9 @@
 #include <unistd.h>
 #include <webp/demux.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -21,13 +23,23 @@
 namespace {
 
 // A hidden window for the renderer's own tests.
+// A hidden window for the driver. A loaded X server now and then refuses one (the window's font is then never
+// loaded, and the first text measured would read through nothing): it is asked again, a second apart, and a test
+// that still has none stops at once with `ready` false.
 struct HiddenWindow {
+    bool ready = false;
     HiddenWindow() {
         SetTraceLogLevel(LOG_ERROR);
-        SetConfigFlags(FLAG_WINDOW_HIDDEN);
-        InitWindow(320, 200, "drawn test");
+        for (int tries = 0; tries < 5 && !ready; tries++) {
+            if (tries > 0) std::this_thread::sleep_for(std::chrono::seconds(1));
+            SetConfigFlags(FLAG_WINDOW_HIDDEN);
+            InitWindow(320, 200, "drawn test");
+            ready = IsWindowReady();
+        }
     }
-    ~HiddenWindow() { CloseWindow(); }
+    ~HiddenWindow() {
+        if (ready) CloseWindow();
+    }
 };
 
 struct Rgb {
@@ -98,6 +110,7 @@ TEST(Drawn, ShrinkingTakesTheRoundedMeanOfEachBlock) {
 
 TEST(Drawn, OnePixelLinesKeepTheirWeightWhenSmooth) {
     HiddenWindow window;
+    ASSERT_TRUE(window.ready) << "no window for the driver";
     const char *names[] = {"horizontal line", "vertical line", "circle outline", "rectangle outline", "diagonal"};
     for (int shape = 0; shape < 5; shape++) {
         const double plain = Ink(Render(64, 64, 1, PaintLine, &shape));
@@ -129,6 +142,7 @@ long Differing(const Rgb &a, const Rgb &b, int by) {
 
 TEST(Drawn, BandsJoinWithoutASeam) {
     HiddenWindow window;
+    ASSERT_TRUE(window.ready) << "no window for the driver";
     SheetLayout L;
     PlanSheet(SheetSet::All, 20, 1.5f, fns, bad, &L);
     for (int smooth : {1, 2}) {
@@ -338,6 +352,7 @@ TEST(Drawn, AClipWritesOverNothingAndALeftoverIsNotInTheWay) {
     const std::string clip = dir / "x.webp";
     {
         HiddenWindow window;
+        ASSERT_TRUE(window.ready) << "no window for the driver";
         char why[4400] = "";
         ClipJob *job = StartClipJob(Request(clip.c_str(), 1), why, sizeof why);
         ASSERT_NE(job, nullptr) << why;
