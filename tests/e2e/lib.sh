@@ -27,20 +27,14 @@ start_x() {
     shift $(($# > 0))
     Xvfb -displayfd 7 -screen 0 "${size}x24" -nolisten tcp "$@" >/dev/null 2>&1 7>"$WORK/display" &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$WORK/display" ] && break
-        sleep 0.1
-    done
+    # A loaded machine may take many seconds to start a server: the bound is generous, the wait ends at the answer.
+    wait_for 60 "Xvfb to report its display" test -s "$WORK/display" || exit 1
     export DISPLAY=":$(tr -dc 0-9 <"$WORK/display")"
-    for _ in $(seq 100); do
-        [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb did not start"; exit 1
+    wait_for 60 "Xvfb to answer on $DISPLAY" eval 'xdpyinfo >/dev/null 2>&1' || exit 1
 }
 
 # Starts the picker in directory $1, its output in $1/out.log, and waits for its window to show (the picker shows
-# it once it is sized to the monitor), up to $START_WAIT seconds (15 by default); any further arguments are a
+# it once it is sized to the monitor), up to $START_WAIT seconds (30 by default); any further arguments are a
 # command that runs the picker (it gets the picker's path as its last argument). A start whose window could not be
 # opened (the picker says so and ends) is tried again, up to three times, for a loaded machine.
 start_app() {
@@ -50,7 +44,7 @@ start_app() {
         (cd "$dir" && exec "$@" "$EXE" >"$dir/out.log" 2>&1) &
         APP_PID=$!
         WIN=""
-        for _ in $(seq $((${START_WAIT:-15} * 10))); do
+        for _ in $(seq $((${START_WAIT:-30} * 10))); do
             WIN=$(xdotool search --onlyvisible --name "Skin Design Picker" 2>/dev/null | head -n 1)
             [ -n "$WIN" ] && break
             kill -0 "$APP_PID" 2>/dev/null || break
@@ -65,12 +59,25 @@ start_app() {
         break
     done
     [ -n "$WIN" ] || { fail "the window did not open"; cat "$dir/out.log"; exit 1; }
-    sleep 1.0  # a few frames in
     # Where the picker placed itself (WIN_X, WIN_Y, WIN_W, WIN_H); then its corner goes to the screen's, so the
     # tests' screen coordinates are the window's.
     eval "$(xdotool getwindowgeometry --shell "$WIN" | sed -E 's/^(X|Y|WIDTH|HEIGHT)=/WIN_\1=/;t;d')"
     WIN_W=$WIN_WIDTH; WIN_H=$WIN_HEIGHT
-    xdotool windowmove "$WIN" 0 0; sleep 0.3
+    xdotool windowmove "$WIN" 0 0
+    # A frame drawn where the window now stands: its corner is no longer the black of a window never drawn.
+    wait_for 15 "the window's first frame" eval '[ "$(pixel 1 1)" != "0,0,0" ]' || exit 1
+}
+
+# Waits until the command given after a limit of $1 seconds and a description $2 succeeds, trying every 0.05 s;
+# at the limit it fails the test naming what it waited for, and returns 1.
+wait_for() {
+    local limit=$1 what=$2 end
+    shift 2
+    end=$(($(date +%s%N) + limit * 1000000000))
+    until "$@"; do
+        if [ "$(date +%s%N)" -ge "$end" ]; then fail "waited ${limit} s for $what"; return 1; fi
+        sleep 0.05
+    done
 }
 
 # A command prefix under which permissions hold as for any user: root (the usual user of a fresh container) writes
@@ -93,12 +100,12 @@ start_app_readonly() {
     start_app "$d" "${NO_OVERRIDE[@]}"
 }
 
-# Waits up to 10 s for the picker to end; its status in APP_STATUS ("running" when it did not end). Call it in
+# Waits for the picker to end, up to 30 s; its status in APP_STATUS ("running" when it did not end). Call it in
 # this shell, not inside $(...): a subshell cannot collect the status of a picker that ends while it waits.
 APP_STATUS=""
 wait_app() {
     APP_STATUS=running
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
             wait "$APP_PID"; APP_STATUS=$?; APP_PID=""; return
         fi
