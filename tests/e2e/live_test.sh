@@ -25,11 +25,22 @@ if grep -q '^PICKER_SANITIZE:BOOL=ON' "$(dirname "$EXE")/CMakeCache.txt" 2>/dev/
 fi
 command -v ninja >/dev/null || { fail "ninja is missing (scripts/setup.sh --test installs it)"; finish; }
 
-# 1. The project copied, the live build prepared as make live does.
-P="$WORK/project"
-mkdir -p "$P"
-cp -r "$SRC/CMakeLists.txt" "$SRC/cmake" "$SRC/src" "$SRC/skin_data.txt" "$P/"
-[ -e "$SRC/.deps" ] && ln -s "$(readlink -f "$SRC/.deps")" "$P/.deps"
+# 1. The project copied, the live build prepared as make live does. The copy and its live build are kept in the
+# picker's build tree: on a later run only the files that differ from the source tree are copied again (a copied
+# file gets a new time, an unchanged one keeps its own), so Ninja rebuilds only what changed since, this test's own
+# edits of the run before included; what the picker wrote beside its log last time is removed.
+P="$(dirname "$EXE")/e2e-live"
+sync_copy() {  # the project's sources from $SRC into $P, file by file
+    local rel
+    mkdir -p "$P"
+    (cd "$SRC" && find CMakeLists.txt cmake src skin_data.txt -type f) | while IFS= read -r rel; do
+        cmp -s "$SRC/$rel" "$P/$rel" || { mkdir -p "$(dirname "$P/$rel")"; cp "$SRC/$rel" "$P/$rel"; }
+    done
+    (cd "$P" && find cmake src -type f) | while IFS= read -r rel; do [ -e "$SRC/$rel" ] || rm -f "$P/$rel"; done
+    find "$P" -maxdepth 1 -type f ! -name CMakeLists.txt ! -name skin_data.txt -delete
+}
+sync_copy
+[ -e "$SRC/.deps" ] && ln -sfn "$(readlink -f "$SRC/.deps")" "$P/.deps"
 t0=$(date +%s)
 if ! { cmake -S "$P" -B "$P/build-live" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_LIVE=ON \
          -DPICKER_BUILD_TESTS=OFF >/dev/null && cmake --build "$P/build-live" -j 2 >"$WORK/build.log" 2>&1; }; then
