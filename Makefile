@@ -1,6 +1,6 @@
 # make run  : set up, build and open the picker (picks are kept in ./bad_skins.txt)
-# make test : set up (with the test tools), build every target (the timing programs and the fuzz targets too, not
-#             run) and run the whole suite
+# make test : set up (with the test tools), build every target (the timing programs too, not run) and run the
+#             suite, several tests at a time, then again under the sanitizers (docs/tests.md)
 # make bench: build the timing programs (build-bench/) and run them under a private Xvfb
 # make live : set up, build the live build (build-live/: Ninja, each family a module) and open the picker with
 #             --live: a family's drawings are rebuilt and swapped in when their code is saved (Linux)
@@ -14,12 +14,14 @@ BUILD ?= build
 WINBUILD ?= build-win
 LIVEBUILD ?= build-live
 JOBS  ?= $(shell nproc)
+# Tests at a time: twice the cores, as most end-to-end tests wait on their window.
+CTEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 WEBBUILD ?= build-web
 WINCONF = -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
 
 PREFIX ?= $(HOME)/.local
 
-.PHONY: install run test test-sanitized fuzz-targets bench build setup setup-test clean windows test-windows web test-web live
+.PHONY: install run test test-sanitized test-ci-rest fuzz-targets bench build setup setup-test clean windows test-windows web test-web live
 
 run: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -38,23 +40,30 @@ live:
 	  echo "make live: no display (DISPLAY is not set) -- run it from a desktop session"; exit 1; fi
 	./$(LIVEBUILD)/skin_picker --live
 
-# Every target is built before anything runs, so one that no longer builds stops the suite at once: the timing
-# programs beside the tests (the suite only checks that bench_frame records every drawing call), then the fuzz
-# targets. The live build's modules are built by the live designs' end-to-end test.
+# Every target of the plain build is built before anything runs, so one that no longer builds stops the suite at
+# once (the timing programs too: the suite only checks that bench_frame records every drawing call). Then
+# tests/run.sh runs its tests several at a time while the sanitized build compiles beside them, and the sanitized
+# build's tests after (all but the window-input scripts, which .ci/run adds). The live build's modules are built
+# by the live designs' end-to-end test, into this build tree, once.
 test: setup-test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz-targets
-	cd $(BUILD) && ctest --output-on-failure
-	@$(MAKE) --no-print-directory test-sanitized
+	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DPICKER_SANITIZE=ON >/dev/null
+	@bash tests/run.sh $(BUILD) $(BUILD)-asan
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer. raylib and the GL driver are not
-# instrumented: the end-to-end tests switch leak checks off for the driver's own allocations.
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, every test. raylib and the GL driver
+# are not instrumented: the end-to-end tests switch leak checks off for the driver's own allocations.
 test-sanitized:
 	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DPICKER_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure
+	  ctest -j $(CTEST_JOBS) --output-on-failure
+
+# What .ci/run checks after `make test`: the window-input scripts under the sanitizers, the fuzz targets built.
+test-ci-rest: setup-test
+	cd $(BUILD)-asan && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest -j $(CTEST_JOBS) --output-on-failure -L input
+	@$(MAKE) --no-print-directory fuzz-targets
 
 # The fuzz targets as libFuzzer programs (clang, with the sanitizers), built but not run.
 fuzz-targets:
@@ -76,7 +85,7 @@ test-windows:
 	@cmake -S . -B $(WINBUILD) $(WINCONF) -DPICKER_BUILD_TESTS=ON >/dev/null
 	@cmake --build $(WINBUILD) -j $(JOBS)
 	@cmake --build $(WINBUILD) -j $(JOBS) --target package_zip
-	cd $(WINBUILD) && { ctest --output-on-failure; status=$$?; \
+	cd $(WINBUILD) && { ctest -j $(JOBS) --output-on-failure; status=$$?; \
 	  WINEPREFIX=$$PWD/wine-unit wineserver -k 2>/dev/null; exit $$status; }
 
 # Debian's emcc loads Debian's node modules, which a node from elsewhere finds only through NODE_PATH.
