@@ -1,5 +1,6 @@
 #include "draw/font_check.h"
 
+#include <math.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -44,9 +45,6 @@ bool Damaged(char *why, size_t cap, const char *what) {
     FormatText(why, cap, "is a damaged font: %s", what);
     return false;
 }
-
-// The most glyphs the font names (maxp counts them in 16 bits).
-const unsigned kGlyphsMax = 65535;
 
 // A glyph's box, at most this many times the font's height (ascent less descent) across or down: the loader
 // makes a bitmap of the box at every pixel size the texts use, and a box larger than this is a damaged number,
@@ -196,6 +194,19 @@ bool CheckCharacterMap(const Font &f, const Table &cmap, uint32_t *highest, char
 // TrueType glyphs
 // ---------------------------------------------------------------------------------------------------------
 
+// The smallest box around a glyph's points; empty when it has none.
+struct Box {
+    int x0 = 1, y0 = 1, x1 = 0, y1 = 0;
+    bool empty() const { return x0 > x1; }
+    void Add(int x, int y) {
+        if (empty()) {
+            x0 = x1 = x, y0 = y1 = y;
+            return;
+        }
+        x0 = x < x0 ? x : x0, x1 = x > x1 ? x : x1, y0 = y < y0 ? y : y0, y1 = y > y1 ? y : y1;
+    }
+};
+
 struct Glyphs {
     const Font *f;
     Table glyf, loca;
@@ -205,6 +216,7 @@ struct Glyphs {
     std::vector<uint8_t> state;     // 0 not yet, 1 being checked, 2 checked
     std::vector<uint64_t> points;   // the points each glyph gathers, its components' too
     std::vector<uint8_t> depth;     // how deep its components nest
+    std::vector<Box> box;           // where its points lie, as the loader holds them (16 bits)
 };
 
 // Where glyph `g` starts in the file, or 0 for a glyph with no outline (as the loader takes it).
@@ -250,6 +262,22 @@ bool CheckSimpleGlyph(Glyphs &gs, unsigned g, uint64_t at, int contours, char *w
         bytes += (flags[i] & 4) ? 1 : (flags[i] & 32) ? 0 : 2;   // y
     }
     if (!Inside(p, bytes, gs.glyf.off, end)) return Damaged(why, cap, what);
+    // The points, as the loader adds them up and keeps them (in 16 bits).
+    std::vector<int16_t> xs(n);
+    int32_t v = 0;
+    for (unsigned i = 0; i < n; i++) {
+        if (flags[i] & 2) v += (flags[i] & 16) ? (int)U8(f, p) : -(int)U8(f, p), p++;
+        else if (!(flags[i] & 16)) v += S16(f, p), p += 2;
+        xs[i] = (int16_t)v;
+    }
+    v = 0;
+    Box box;
+    for (unsigned i = 0; i < n; i++) {
+        if (flags[i] & 4) v += (flags[i] & 32) ? (int)U8(f, p) : -(int)U8(f, p), p++;
+        else if (!(flags[i] & 32)) v += S16(f, p), p += 2;
+        box.Add(xs[i], (int16_t)v);
+    }
+    gs.box[g] = box;
     // A contour that starts on its last point, off the curve, has the loader look at the point after it.
     unsigned nextMove = 0, j = 0;
     for (unsigned i = 0; i < n; i++) {
@@ -267,6 +295,26 @@ bool CheckSimpleGlyph(Glyphs &gs, unsigned g, uint64_t at, int contours, char *w
     return true;
 }
 
+// A component's points moved by the matrix `m` into `*box`: false when one would leave the 16 bits the loader
+// keeps a coordinate in (it converts the float without a check). Two versions of the loader round the offset in
+// two ways (scaled with the matrix, or not); both are asked. The extremes of a box moved by a matrix lie at its
+// corners.
+bool Place(const Box &part, const float m[6], Box *box) {
+    if (part.empty()) return true;
+    const float sx = sqrtf(m[0] * m[0] + m[1] * m[1]), sy = sqrtf(m[2] * m[2] + m[3] * m[3]);
+    const int xs[2] = {part.x0, part.x1}, ys[2] = {part.y0, part.y1};
+    for (int x : xs)
+        for (int y : ys) {
+            const float ax = m[0] * x + m[2] * y + m[4] * sx, ay = m[1] * x + m[3] * y + m[5] * sy;
+            const float bx = sx * (m[0] * x + m[2] * y + m[4]), by = sy * (m[1] * x + m[3] * y + m[5]);
+            for (float v : {ax, ay, bx, by})
+                if (!(v > -32767.0f && v < 32766.0f)) return false;
+            box->Add((int16_t)ax, (int16_t)ay);
+            box->Add((int16_t)bx, (int16_t)by);
+        }
+    return true;
+}
+
 // A composite glyph at `at`: its components read as the loader reads them, each checked in turn.
 bool CheckCompositeGlyph(Glyphs &gs, unsigned g, uint64_t at, int depth, char *why, size_t cap) {
     const Font &f = *gs.f;
@@ -275,15 +323,27 @@ bool CheckCompositeGlyph(Glyphs &gs, unsigned g, uint64_t at, int depth, char *w
     FormatText(what, sizeof what, "its glyph %u lies outside its glyf table", g);
     uint64_t p = at + 10, points = 0;
     int deepest = 0;
+    Box box;
     for (bool more = true; more;) {
         if (!Inside(p, 4, gs.glyf.off, end)) return Damaged(why, cap, what);
         const unsigned flags = U16(f, p), component = U16(f, p + 2);
         p += 4;
-        if (flags & 2) p += (flags & 1) ? 4 : 2;
-        if (flags & 8) p += 2;
-        else if (flags & 64) p += 4;
-        else if (flags & 128) p += 8;
-        if (!Inside(p, 0, gs.glyf.off, end)) return Damaged(why, cap, what);
+        float m[6] = {1, 0, 0, 1, 0, 0};  // as the loader reads it: a 2 x 2 matrix, then the offset
+        const uint64_t need = ((flags & 2) ? ((flags & 1) ? 4 : 2) : 0) +
+                              ((flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0);
+        if (!Inside(p, need, gs.glyf.off, end)) return Damaged(why, cap, what);
+        if (flags & 2) {
+            if (flags & 1) m[4] = (float)S16(f, p), m[5] = (float)S16(f, p + 2), p += 4;
+            else m[4] = (float)(int8_t)U8(f, p), m[5] = (float)(int8_t)U8(f, p + 1), p += 2;
+        }
+        if (flags & 8) {
+            m[0] = m[3] = S16(f, p) / 16384.0f, p += 2;
+        } else if (flags & 64) {
+            m[0] = S16(f, p) / 16384.0f, m[3] = S16(f, p + 2) / 16384.0f, p += 4;
+        } else if (flags & 128) {
+            m[0] = S16(f, p) / 16384.0f, m[1] = S16(f, p + 2) / 16384.0f;
+            m[2] = S16(f, p + 4) / 16384.0f, m[3] = S16(f, p + 6) / 16384.0f, p += 8;
+        }
         more = flags & 32;
         if (component >= gs.count) continue;  // the loader draws nothing for it
         if (gs.state[component] == 1) {
@@ -291,6 +351,10 @@ bool CheckCompositeGlyph(Glyphs &gs, unsigned g, uint64_t at, int depth, char *w
             return Damaged(why, cap, what);
         }
         if (!CheckGlyph(gs, component, depth + 1, why, cap)) return false;
+        if (!Place(gs.box[component], m, &box)) {
+            FormatText(what, sizeof what, "its glyph %u places a part beyond a glyph's coordinates", g);
+            return Damaged(why, cap, what);
+        }
         points += gs.points[component];
         if (gs.depth[component] + 1 > deepest) deepest = gs.depth[component] + 1;
         if (points > kPointsMax || deepest > kDepthMax) {
@@ -300,6 +364,7 @@ bool CheckCompositeGlyph(Glyphs &gs, unsigned g, uint64_t at, int depth, char *w
     }
     gs.points[g] = points;
     gs.depth[g] = (uint8_t)deepest;
+    gs.box[g] = box;
     return true;
 }
 
@@ -347,6 +412,7 @@ bool CheckTrueTypeGlyphs(const Font &f, const Tables &t, unsigned count, int hei
     gs.state.assign(count, 0);
     gs.points.assign(count, 0);
     gs.depth.assign(count, 0);
+    gs.box.assign(count, Box{});
     for (unsigned g = 0; g < count; g++)
         if (!CheckGlyph(gs, g, 0, why, cap)) return false;
     return true;

@@ -290,6 +290,18 @@ TEST(FontCheck, RefusesEveryOffsetTheLoaderWouldFollowOutside) {
              Put16(f, second, Get16(f, second) | 32);
          },
          "is a damaged font: its glyph 3 lies outside its glyf table"},
+        {"a composite's part scaled and moved beyond 16 bits", false,
+         [](Bytes &f) {
+             const size_t first = GlyphAt(f, kAring) + 10;
+             unsigned flags = Get16(f, first);
+             size_t second = first + 4 + ((flags & 1) ? 4 : 2);
+             second += (flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0;
+             flags = Get16(f, second);
+             ASSERT_EQ(flags & (1 | 2 | 8), 1u | 2u | 8u) << "the half-size A: offset in words, one scale";
+             Put16(f, second + 6, 32000);  // y
+             Put16(f, second + 8, 0x7FFF);  // a scale of 2
+         },
+         "is a damaged font: its glyph 3 places a part beyond a glyph's coordinates"},
         {"CFF: its header's size past the table", true, [](Bytes &f) { f[TableAt(f, "CFF ") + 2] = 250; },
          "is a damaged font: its CFF outlines lie outside their table"},
         {"CFF: more glyphs than outlines", true,
