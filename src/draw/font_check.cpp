@@ -566,7 +566,8 @@ bool CheckCffOutlines(const Font &f, const Tables &t, unsigned count, uint32_t h
     c.DictInts(top, 0x100 | 37, 1, &fdselect);
     c.Subrs(b, top);
     if (c.outside) return Damaged(why, cap, outside);
-    if (kind != 2 || charstrings == 0) return Damaged(why, cap, "its CFF outlines are of a kind the loader does not read");
+    if (kind != 2 || charstrings == 0)
+        return Damaged(why, cap, "its CFF outlines are of a kind the loader does not read");
     if (fdarray) {
         if (!fdselect) return Damaged(why, cap, outside);
         c.Seek(b, (int)fdarray);

@@ -238,7 +238,8 @@ TEST_F(SeenFile, MarksComeFromTheFileAndLastUntilSeen) {
 // build's own section.
 TEST_F(SeenFile, AnOlderRecipesFingerprintsMarkNothingAndAreKept) {
     drawnPrint[0][0] = 0x10, drawnPrint[2][3] = 0x23;
-    const std::string older = std::string("# build: ") + kBuildKind + "\n0 0\t00000000000000f0\n2 3\t00000000000000f1\n";
+    const std::string older =
+        std::string("# build: ") + kBuildKind + "\n0 0\t00000000000000f0\n2 3\t00000000000000f1\n";
     WriteFile(kSeenName, kHeader + older);
     EXPECT_EQ(LoadSeen(), OPEN_DONE);
     EXPECT_EQ(CountChangedDrawings(), 0);

@@ -76,7 +76,8 @@ make_crafted_fonts() {
         }
         sub put { my ($name, $f) = @_; open my $o, ">:raw", "$dir/$name" or die; print $o $f; close $o; }
         my $f = $font; my $cmap = $table{cmap}[0];
-        substr($f, $cmap + 4 + 8 * $_ + 4, 4) = pack("N", 0x7FFFFF00) for 0 .. unpack("n", substr($f, $cmap + 2, 2)) - 1;
+        my $maps = unpack("n", substr($f, $cmap + 2, 2));
+        substr($f, $cmap + 4 + 8 * $_ + 4, 4) = pack("N", 0x7FFFFF00) for 0 .. $maps - 1;
         put("cmap-far.ttf", $f);
         die "short loca offsets" unless $long == 1;
         for ([ "loca-b.ttf", ord("B") ], [ "loca-zhe.ttf", 0x436 ]) {
