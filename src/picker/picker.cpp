@@ -55,6 +55,7 @@ struct Turn {
     unsigned keys;         // this frame's actions (keys.h)
     bool pointerLive;      // items under the pointer hover and take the click (none under the title band)
     bool noting;           // the note field had the frame
+    bool helping;          // the help panel had the frame (it was open): nothing scrolls behind it
     bool comparing;        // the compare view had the frame (it was open, or opened or closed now)
     bool noteChanged;      // the note field kept or removed a note
     Layout L;              // where everything goes, from the flags at the frame's start
@@ -118,9 +119,10 @@ static void NoteTurnInput(PickerState *st, Turn *in) {
     st->dragging = false;
 }
 
-// The help panel: while it is open any key or click only closes it.
+// The help panel: while it is open any key or click only closes it, and the wheel and held arrows scroll nothing.
 static void HelpTurnInput(PickerState *st, Turn *in) {
     if (!st->helpOpen || in->noting) return;
+    in->helping = true;
     if (in->typed.keyCount > 0 || in->click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
         IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE))
         st->helpOpen = false;
@@ -306,13 +308,13 @@ static int ScrollbarInput(PickerState *st, Turn *in) {
     return (int)floorf(share * (float)L.maxScroll + 0.5f);
 }
 
-// The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field it only
-// comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
+// The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field and the
+// help panel it only comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
 // item under it is found. The open loupe keeps the focus where it is: Tab and D act on nothing while it shows.
 static void LayOutAndHitTest(PickerState *st, Turn *in) {
     ComputeLayout(st->table, bad, &in->L);
     const Layout &L = in->L;
-    if (!in->comparing && !in->noting) {
+    if (!in->comparing && !in->noting && !in->helping) {
         st->scrollY = KeyScroll(st->scrollY, in->keys, L.maxScroll);
         st->scrollY = ScrollbarInput(st, in);
         st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
