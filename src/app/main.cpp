@@ -224,7 +224,6 @@ int main(int argc, char **argv) {
         printf("skin_picker %s\n", PICKER_VERSION);
         return AnswerWritten(0);
     }
-    if (opt.task == Task::CheckModule) return CheckModule(opt.modulePath);
     const int elsewhere = PicturesWithoutDisplay(opt, argv);  // before -C: the command line is handed over whole
     if (elsewhere >= 0) return elsewhere;
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
@@ -232,6 +231,7 @@ int main(int argc, char **argv) {
                         "--help)\n", opt.dir);
         return 2;
     }
+    if (opt.task == Task::CheckModule) return CheckModule(opt.modulePath);  // a module named from -C's folder
     // A font is read whole before any other file, and refused before anything is opened or written.
     if (opt.fontPath) {
         char why[600];
