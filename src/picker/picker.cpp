@@ -149,6 +149,8 @@ static void WindowKeys(PickerState *st, Turn *in) {
 // The compare view: while it is open (or opens or closes now) it has the frame. Its reject or restore is made as
 // the grid's are; the grid neither scrolls nor reacts to the pointer, the click or the keys that act on an item;
 // the loupe closes.
+static void BeforeAndNow(PickerState *st, SkinSlot target, double now);
+
 static void CompareTurnInput(PickerState *st, Turn *in) {
     const CompareTurn turn = CompareInput(&st->compare, in->keys, in->pointer, in->click);
     if (turn.skin >= 0) Decide(st, turn.skin, turn.slot, turn.reject);
@@ -160,6 +162,9 @@ static void CompareTurnInput(PickerState *st, Turn *in) {
         SeenNow(st->compare.member[m].skin, st->compare.member[m].slot);
         in->markedSeen = true;
     }
+    // B on a member: its before and now in the view's place, the compare view back when that closes.
+    if ((in->keys & ActionBit(Action::BeforeNow)) && m >= 0 && st->compare.open && !st->compare.before)
+        BeforeAndNow(st, st->compare.member[m], in->now);
     in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare) |
                   ActionBit(Action::MarkSeen) | ActionBit(Action::BeforeNow));
     if (st->compare.before) in->keys &= ~ActionBit(Action::SaveClip);  // a clip would show the drawing now twice
@@ -381,7 +386,8 @@ const char kBeforeNowNotLiveText[] = "B shows a changed drawing before and now w
 const char kBeforeNowUnchangedText[] = "B: its family's last build did not change this drawing";
 
 // B on variant `target`: the compare view shows its drawing before its family's last swap beside its drawing now,
-// in the compare set's place until it closes; without such a drawing the counter's line says why not.
+// in the compare set's place (an open compare view's too) until it closes; without such a drawing the counter's
+// line says why not.
 static void BeforeAndNow(PickerState *st, SkinSlot target, double now) {
     if (target.skin < 0) return;
     const SkinDrawFn before = st->beforeDrawing ? st->beforeDrawing(target.skin, target.slot) : nullptr;
