@@ -180,7 +180,8 @@ static void PaintLoupeMode(const PickerState &st, const Turn &in) {
     if (draw) PaintLoupe(st.loupeSkin, st.loupeSlot, draw, in.t);  // live designs may empty its slot
 }
 static void PaintHelpMode(const PickerState &, const Turn &) { PaintHelp(); }
-static void PaintNoteMode(const PickerState &st, const Turn &in) { PaintNoteField(&st.note, in.t); }
+// The caret blinks on the window's clock: it keeps blinking while the drawings are paused.
+static void PaintNoteMode(const PickerState &st, const Turn &in) { PaintNoteField(&st.note, (float)in.now); }
 static void PaintCompareMode(const PickerState &st, const Turn &in) {
     PaintCompareView(&st.compare, st.table, in.t, in.noting ? Vector2{-1, -1} : in.pointer);
 }
