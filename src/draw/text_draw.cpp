@@ -126,6 +126,46 @@ void NeedTextCharactersNow(const char *text) {
 // raylib's default font holds the characters 32 to 255.
 bool NeedsMoreThanDefaultFont() { return characterCount > 0 && characters[characterCount - 1] > 255; }
 
+// Character `c` in UTF-8 into `out`; its length.
+static int Utf8(int c, char out[4]) {
+    const int bytes = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    static const unsigned char kLead[5] = {0, 0x00, 0xC0, 0xE0, 0xF0};
+    for (int k = bytes - 1; k > 0; k--, c >>= 6) out[k] = (char)(0x80 | (c & 0x3F));
+    out[0] = (char)(kLead[bytes] | c);
+    return bytes;
+}
+
+int TextFontLacks(char *out, size_t cap) {
+    if (cap > 0) out[0] = '\0';
+    if (!fontData) return 0;
+    NeedAscii();
+    int made = 0;  // the loader makes a glyph of each character the font has, and leaves the others out
+    SetTraceLogLevel(LOG_ERROR);  // its own count of them would go to stdout; ours goes to stderr
+    GlyphInfo *glyphs = LoadFontData(fontData, fontSize, 8, characters, characterCount, FONT_DEFAULT, &made);
+    SetTraceLogLevel(LOG_INFO);   // raylib's own level again
+    int lacking = 0, g = 0;
+    size_t used = 0;
+    for (int i = 0; i < characterCount; i++) {
+        while (glyphs && g < made && glyphs[g].value < characters[i]) g++;
+        if (glyphs && g < made && glyphs[g].value == characters[i]) continue;
+        if (characters[i] == 32) continue;  // a space without a glyph draws as a space
+        lacking++;
+        char utf8[4];
+        const int bytes = Utf8(characters[i], utf8);
+        if (used + (size_t)bytes + 5 < cap) {
+            if (used > 0) out[used++] = ' ';
+            memcpy(out + used, utf8, (size_t)bytes);
+            used += (size_t)bytes;
+            out[used] = '\0';
+        } else if (used + 4 < cap && (used < 3 || strcmp(out + used - 3, "...") != 0)) {
+            memcpy(out + used, "...", 4);
+            used += 3;
+        }
+    }
+    if (glyphs) UnloadFontData(glyphs, made);
+    return lacking;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The font at every pixel size
 // ---------------------------------------------------------------------------------------------------------

@@ -31,6 +31,11 @@ void NeedTextCharactersNow(const char *text);
 // Whether some character asked for so far is one the default font cannot draw.
 bool NeedsMoreThanDefaultFont();
 
+// The characters asked for so far that the font read has no glyph for (drawn as '?'), as UTF-8 separated by
+// spaces in `out` (as many as fit, then "..."); how many there are. 0 without a font. Opens no window; leaves
+// raylib's log at its own level (LOG_INFO).
+int TextFontLacks(char *out, size_t cap);
+
 // With a window open: builds the font's glyphs for the needed characters at every size of the table (again,
 // when called again: after the set grew). Nothing without a font file.
 void BuildTextFont();
