@@ -544,7 +544,201 @@ struct Cff {
     }
 };
 
-bool CheckCffOutlines(const Font &f, const Tables &t, unsigned count, uint32_t highest, char *why, size_t cap) {
+// A CFF glyph's path as the loader runs its drawing program: the box of its points (as the loader holds them,
+// whole numbers), whether a point went beyond what a whole number holds, and how many bytes of program ran.
+struct CffPath {
+    Box box;
+    bool far = false;
+    uint64_t steps = 0;
+    float x = 0, y = 0, firstX = 0, firstY = 0;
+    bool started = false;
+
+    void Point(float px, float py) {
+        if (!(fabsf(px) < 1.0e9f && fabsf(py) < 1.0e9f)) {
+            far = true;
+            return;
+        }
+        box.Add((int)px, (int)py);
+    }
+    void Close() {
+        if (started && (firstX != x || firstY != y)) Point(firstX, firstY);
+    }
+    void MoveBy(float dx, float dy) {
+        Close();
+        firstX = x = x + dx, firstY = y = y + dy;
+        started = true;
+        Point(x, y);
+    }
+    void LineBy(float dx, float dy) {
+        x += dx, y += dy;
+        Point(x, y);
+    }
+    void CurveBy(float dx1, float dy1, float dx2, float dy2, float dx3, float dy3) {
+        const float cx1 = x + dx1, cy1 = y + dy1, cx2 = cx1 + dx2, cy2 = cy1 + dy2;
+        x = cx2 + dx3, y = cy2 + dy3;
+        Point(x, y), Point(cx1, cy1), Point(cx2, cy2);
+    }
+};
+
+// The most bytes of drawing program one glyph, and all glyphs together, may run: far more than any font's, and
+// little enough time (about a second in all) that a program of subroutines calling each other many times over
+// is refused rather than run.
+const uint64_t kCffStepsMax = 1u << 20;
+const uint64_t kCffFontStepsMax = 100u << 20;
+
+// Glyph `program`'s Type 2 charstring, with the local and global subroutines the loader gives it, run as the
+// loader runs it (stb_truetype's stbtt__run_charstring): numbers onto a stack of 48, the path operators, hint
+// masks skipped by the stems counted, subroutines ten deep. Where the loader gives up (a stack too short, a
+// missing subroutine) it draws nothing, and so the run stops.
+void RunCharstring(Cff &c, CffBuffer b, CffBuffer subrs, CffBuffer gsubrs, CffPath *p) {
+    float s[48];
+    int sp = 0, maskbits = 0, depth = 0;
+    bool header = true;
+    CffBuffer stack[10];
+    while (b.cursor < b.size && !c.outside) {
+        if (++p->steps > kCffStepsMax) return;
+        int i = 0;
+        bool clear = true;
+        const unsigned b0 = c.Get8(b);
+        switch (b0) {
+        case 0x13: case 0x14:  // hintmask, cntrmask
+            if (header) maskbits += sp / 2;
+            header = false;
+            c.Skip(b, (maskbits + 7) / 8);
+            break;
+        case 0x01: case 0x03: case 0x12: case 0x17:  // stems
+            maskbits += sp / 2;
+            break;
+        case 0x15:
+            header = false;
+            if (sp < 2) return;
+            p->MoveBy(s[sp - 2], s[sp - 1]);
+            break;
+        case 0x04:
+            header = false;
+            if (sp < 1) return;
+            p->MoveBy(0, s[sp - 1]);
+            break;
+        case 0x16:
+            header = false;
+            if (sp < 1) return;
+            p->MoveBy(s[sp - 1], 0);
+            break;
+        case 0x05:
+            if (sp < 2) return;
+            for (; i + 1 < sp; i += 2) p->LineBy(s[i], s[i + 1]);
+            break;
+        case 0x06: case 0x07: {  // hlineto, vlineto: alternating
+            if (sp < 1) return;
+            for (bool horizontal = b0 == 0x06; i < sp; i++, horizontal = !horizontal)
+                horizontal ? p->LineBy(s[i], 0) : p->LineBy(0, s[i]);
+            break;
+        }
+        case 0x1E: case 0x1F: {  // vhcurveto, hvcurveto: alternating
+            if (sp < 4) return;
+            for (bool vertical = b0 == 0x1E; i + 3 < sp; i += 4, vertical = !vertical) {
+                const float last = sp - i == 5 ? s[i + 4] : 0.0f;
+                if (vertical) p->CurveBy(0, s[i], s[i + 1], s[i + 2], s[i + 3], last);
+                else p->CurveBy(s[i], 0, s[i + 1], s[i + 2], last, s[i + 3]);
+            }
+            break;
+        }
+        case 0x08:
+            if (sp < 6) return;
+            for (; i + 5 < sp; i += 6) p->CurveBy(s[i], s[i + 1], s[i + 2], s[i + 3], s[i + 4], s[i + 5]);
+            break;
+        case 0x18:
+            if (sp < 8) return;
+            for (; i + 5 < sp - 2; i += 6) p->CurveBy(s[i], s[i + 1], s[i + 2], s[i + 3], s[i + 4], s[i + 5]);
+            if (i + 1 >= sp) return;
+            p->LineBy(s[i], s[i + 1]);
+            break;
+        case 0x19:
+            if (sp < 8) return;
+            for (; i + 1 < sp - 6; i += 2) p->LineBy(s[i], s[i + 1]);
+            if (i + 5 >= sp) return;
+            p->CurveBy(s[i], s[i + 1], s[i + 2], s[i + 3], s[i + 4], s[i + 5]);
+            break;
+        case 0x1A: case 0x1B: {  // vvcurveto, hhcurveto
+            if (sp < 4) return;
+            float f = 0.0f;
+            if (sp & 1) f = s[i++];
+            for (; i + 3 < sp; i += 4, f = 0.0f) {
+                if (b0 == 0x1B) p->CurveBy(s[i], f, s[i + 1], s[i + 2], s[i + 3], 0.0f);
+                else p->CurveBy(f, s[i], s[i + 1], s[i + 2], 0.0f, s[i + 3]);
+            }
+            break;
+        }
+        case 0x0A: case 0x1D: {  // callsubr, callgsubr
+            if (sp < 1) return;
+            const int n = (int)s[--sp];
+            if (depth >= 10) return;
+            CffBuffer index = b0 == 0x0A ? subrs : gsubrs;
+            c.Seek(index, 0);
+            const int entries = index.size > 0 ? (int)c.Get(index, 2) : 0;
+            const int k = n + (entries >= 33900 ? 32768 : entries >= 1240 ? 1131 : 107);
+            if (k < 0 || k >= entries) return;
+            stack[depth++] = b;
+            b = c.IndexGet(index, k);
+            if (b.size == 0) return;
+            b.cursor = 0;
+            clear = false;
+            break;
+        }
+        case 0x0B:
+            if (depth <= 0) return;
+            b = stack[--depth];
+            clear = false;
+            break;
+        case 0x0E:
+            p->Close();
+            return;
+        case 0x0C: {
+            const unsigned b1 = c.Get8(b);
+            if (b1 == 0x22) {  // hflex
+                if (sp < 7) return;
+                p->CurveBy(s[0], 0, s[1], s[2], s[3], 0);
+                p->CurveBy(s[4], 0, s[5], -s[2], s[6], 0);
+            } else if (b1 == 0x23) {  // flex
+                if (sp < 13) return;
+                p->CurveBy(s[0], s[1], s[2], s[3], s[4], s[5]);
+                p->CurveBy(s[6], s[7], s[8], s[9], s[10], s[11]);
+            } else if (b1 == 0x24) {  // hflex1
+                if (sp < 9) return;
+                p->CurveBy(s[0], s[1], s[2], s[3], s[4], 0);
+                p->CurveBy(s[5], 0, s[6], s[7], s[8], -(s[1] + s[3] + s[7]));
+            } else if (b1 == 0x25) {  // flex1
+                if (sp < 11) return;
+                const float dx = s[0] + s[2] + s[4] + s[6] + s[8], dy = s[1] + s[3] + s[5] + s[7] + s[9];
+                const bool wide = fabsf(dx) > fabsf(dy);
+                p->CurveBy(s[0], s[1], s[2], s[3], s[4], s[5]);
+                p->CurveBy(s[6], s[7], s[8], s[9], wide ? s[10] : -dx, wide ? -dy : s[10]);
+            } else {
+                return;
+            }
+            break;
+        }
+        default: {
+            if (b0 != 255 && b0 != 28 && b0 < 32) return;
+            float v;
+            if (b0 == 255) {
+                v = (float)(int32_t)c.Get(b, 4) / 0x10000;
+            } else {
+                c.Skip(b, -1);
+                v = (float)(int16_t)c.Int(b);
+            }
+            if (sp >= 48) return;
+            s[sp++] = v;
+            clear = false;
+            break;
+        }
+        }
+        if (clear) sp = 0;
+    }
+}
+
+bool CheckCffOutlines(const Font &f, const Tables &t, unsigned count, uint32_t highest, int height, char *why,
+                      size_t cap) {
     const char *outside = "its CFF outlines lie outside their table";
     Cff c;
     c.f = &f;
@@ -558,14 +752,15 @@ bool CheckCffOutlines(const Font &f, const Tables &t, unsigned count, uint32_t h
     if (c.outside) return Damaged(why, cap, outside);
     CffBuffer top = c.IndexGet(topIndex, 0);
     c.Index(b);                                 // strings
-    c.Index(b);                                 // global subroutines
+    const CffBuffer globalSubrs = c.Index(b);
     uint32_t charstrings = 0, kind = 2, fdarray = 0, fdselect = 0;
     c.DictInts(top, 17, 1, &charstrings);
     c.DictInts(top, 0x100 | 6, 1, &kind);
     c.DictInts(top, 0x100 | 36, 1, &fdarray);
     c.DictInts(top, 0x100 | 37, 1, &fdselect);
-    c.Subrs(b, top);
+    const CffBuffer topSubrs = c.Subrs(b, top);
     if (c.outside) return Damaged(why, cap, outside);
+    std::vector<CffBuffer> localSubrs(count, topSubrs);  // each glyph's, as the loader finds them
     if (kind != 2 || charstrings == 0)
         return Damaged(why, cap, "its CFF outlines are of a kind the loader does not read");
     if (fdarray) {
@@ -577,6 +772,7 @@ bool CheckCffOutlines(const Font &f, const Tables &t, unsigned count, uint32_t h
         // Which font dictionary each glyph takes, read as the loader reads it, and that dictionary's private
         // one and subroutines. A glyph no range covers takes "dictionary -1" (the loader's slip), checked too.
         std::vector<bool> seen(257, false);
+        std::vector<CffBuffer> subrsOf(257);
         for (unsigned g = 0; g < count && !c.outside; g++) {
             c.Seek(select, 0);
             const unsigned format = c.Get8(select);
@@ -596,9 +792,10 @@ bool CheckCffOutlines(const Font &f, const Tables &t, unsigned count, uint32_t h
                     start = end;
                 }
             }
-            if (seen[(size_t)(selector + 1)]) continue;
-            seen[(size_t)(selector + 1)] = true;
-            c.Subrs(b, c.IndexGet(dicts, selector));
+            const size_t k = (size_t)(selector + 1);
+            if (!seen[k]) subrsOf[k] = c.Subrs(b, c.IndexGet(dicts, selector));
+            seen[k] = true;
+            localSubrs[g] = subrsOf[k];
         }
         if (c.outside) return Damaged(why, cap, outside);
     }
@@ -607,7 +804,27 @@ bool CheckCffOutlines(const Font &f, const Tables &t, unsigned count, uint32_t h
     if (c.outside) return Damaged(why, cap, outside);
     c.Seek(glyphs, 0);
     const unsigned outlines = c.Get(glyphs, 2);
-    if (outlines < count || highest >= outlines) return Damaged(why, cap, "its CFF outlines are fewer than its glyphs");
+    if (outlines < count || highest >= outlines)
+        return Damaged(why, cap, "its CFF outlines are fewer than its glyphs");
+    // Each glyph's drawing program run as the loader runs it: its path's box, and how long it runs.
+    uint64_t steps = 0;
+    for (unsigned g = 0; g < count; g++) {
+        CffPath path;
+        RunCharstring(c, c.IndexGet(glyphs, (int)g), localSubrs[g], globalSubrs, &path);
+        if (c.outside) return Damaged(why, cap, outside);
+        steps += path.steps;
+        char what[96];
+        if (path.steps > kCffStepsMax || steps > kCffFontStepsMax) {
+            FormatText(what, sizeof what, "its glyph %u draws for too long", g);
+            return Damaged(why, cap, what);
+        }
+        const Box &box = path.box;
+        if (path.far || (!box.empty() && ((int64_t)box.x1 - box.x0 > (int64_t)kBoxHeights * height ||
+                                          (int64_t)box.y1 - box.y0 > (int64_t)kBoxHeights * height))) {
+            FormatText(what, sizeof what, "its glyph %u draws a path far larger than the font's height", g);
+            return Damaged(why, cap, what);
+        }
+    }
     return true;
 }
 
@@ -640,5 +857,5 @@ bool CheckFontFile(const unsigned char *data, size_t size, char *why, size_t cap
         if (!t.loca.present()) return Damaged(why, cap, "it has no glyph index (loca)");
         return CheckTrueTypeGlyphs(f, t, count, height, why, cap);
     }
-    return CheckCffOutlines(f, t, count, highest, why, cap);
+    return CheckCffOutlines(f, t, count, highest, height, why, cap);
 }

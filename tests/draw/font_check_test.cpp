@@ -209,7 +209,22 @@ TEST(FontCheck, ACffTableCutShortIsRefused) {
     }
 }
 
-// The font the crashes were found with (Debian 12's DejaVu Sans, fonts-dejavu-core): as installed it is
+// A CFF glyph's drawing program is run as the loader runs it: a path far larger than the font, or a program that
+// would run for ever (subroutines calling each other over and over), is refused.
+TEST(FontCheck, HostileCffDrawingProgramsAreRefused) {
+    struct Case {
+        const unsigned char *font;
+        size_t size;
+        const char *said;
+    } cases[] = {
+        {kCffFarPath, sizeof kCffFarPath,
+         "is a damaged font: its glyph 2 draws a path far larger than the font's height"},
+        {kCffLongProgram, sizeof kCffLongProgram, "is a damaged font: its glyph 2 draws for too long"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Check(Bytes(c.font, c.font + c.size)), c.said);
+}
+
+// The font the loader's crashes were found with (Debian 12's DejaVu Sans, fonts-dejavu-core): as installed it is
 // taken; with the glyph index entry of B or of Cyrillic zhe set far out, refused naming the glyph.
 TEST(FontCheck, DejaVuSansWithItsGlyphIndexChanged) {
     FILE *in = fopen("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb");
