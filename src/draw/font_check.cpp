@@ -65,14 +65,18 @@ struct Tables {
 
 // The table directory, every table inside the file, and the tables every font has. Collections (several fonts
 // in one file) are not taken.
+bool NotAFont(char *why, size_t cap) {
+    FormatText(why, cap, "is not a TrueType or OpenType font");
+    return false;
+}
+
 bool ReadDirectory(const Font &f, Tables *t, char *why, size_t cap) {
-    const char *notAFont = "is not a TrueType or OpenType font";
-    if (f.n < 12) return FormatText(why, cap, "%s", notAFont), false;
+    if (f.n < 12) return NotAFont(why, cap);
     const uint32_t tag = U32(f, 0);
     if (tag != 0x00010000UL && tag != 0x4F54544FUL /* OTTO */ && tag != 0x74727565UL /* true */)
-        return FormatText(why, cap, "%s", notAFont), false;
+        return NotAFont(why, cap);
     const unsigned count = U16(f, 4);
-    if (count == 0 || 12 + 16ull * count > f.n) return FormatText(why, cap, "%s", notAFont), false;
+    if (count == 0 || 12 + 16ull * count > f.n) return NotAFont(why, cap);
     struct Named { const char *tag; Table *table; } named[] = {
         {"cmap", &t->cmap}, {"head", &t->head}, {"hhea", &t->hhea}, {"hmtx", &t->hmtx},
         {"maxp", &t->maxp}, {"loca", &t->loca}, {"glyf", &t->glyf}, {"CFF ", &t->cff},
@@ -80,14 +84,14 @@ bool ReadDirectory(const Font &f, Tables *t, char *why, size_t cap) {
     for (unsigned i = 0; i < count; i++) {
         const uint64_t r = 12 + 16ull * i;
         const uint64_t off = U32(f, r + 8), len = U32(f, r + 12);
-        if (off > f.n || len > f.n - off) return FormatText(why, cap, "%s", notAFont), false;
+        if (off > f.n || len > f.n - off) return NotAFont(why, cap);
         for (Named &k : named)  // the loader takes the first of each name
             if (!memcmp(f.d + r, k.tag, 4) && !k.table->found) *k.table = Table{true, off, len};
     }
     const bool outlines = t->glyf.present() || t->cff.present();
     if (!t->cmap.present() || !t->head.present() || !t->hhea.present() || !t->hmtx.present() ||
         !t->maxp.present() || !outlines)
-        return FormatText(why, cap, "%s", notAFont), false;
+        return NotAFont(why, cap);
     return true;
 }
 
