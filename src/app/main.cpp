@@ -103,9 +103,18 @@ static void NeedTallyCharacters(const Tally &tally, const TallyNotes &tallyNotes
     }
 }
 
-// Once, at the start: names or notes that raylib's own font cannot draw, and how to draw them.
+// Once, at the start: names or notes that raylib's own font cannot draw, and how to draw them; with --font, the
+// characters of the names or notes that font has no glyph for.
 static void SayWhenDefaultFontFallsShort(const Options &opt) {
-    if (opt.fontPath || !NeedsMoreThanDefaultFont()) return;
+    if (opt.fontPath) {
+        static char lacks[200];
+        const int n = TextFontLacks(lacks, sizeof lacks);
+        if (n > 0)
+            fprintf(stderr, "skin_picker: the font '%s' has no glyph for %d character%s of the names or notes "
+                            "(shown as ?): %s\n", opt.fontPath, n, n == 1 ? "" : "s", lacks);
+        return;
+    }
+    if (!NeedsMoreThanDefaultFont()) return;
     fprintf(stderr, "skin_picker: the names or notes hold characters the default font cannot draw (shown as ?): "
                     "--font FILE draws them with a TrueType or OpenType font\n");
 }
@@ -224,7 +233,6 @@ int main(int argc, char **argv) {
         printf("skin_picker %s\n", PICKER_VERSION);
         return AnswerWritten(0);
     }
-    if (opt.task == Task::CheckModule) return CheckModule(opt.modulePath);
     const int elsewhere = PicturesWithoutDisplay(opt, argv);  // before -C: the command line is handed over whole
     if (elsewhere >= 0) return elsewhere;
     if (opt.dir && !PlatformChangeDirectory(opt.dir)) {
@@ -232,6 +240,7 @@ int main(int argc, char **argv) {
                         "--help)\n", opt.dir);
         return 2;
     }
+    if (opt.task == Task::CheckModule) return CheckModule(opt.modulePath);  // a module named from -C's folder
     // A font is read whole before any other file, and refused before anything is opened or written.
     if (opt.fontPath) {
         char why[600];

@@ -106,6 +106,7 @@ static const ClashRow kClashes[] = {
     {Opt::Msaa, Opt::List}, {Opt::Msaa, Opt::CheckModule},
     {Opt::Scale, Opt::Sheet}, {Opt::Scale, Opt::Clip}, {Opt::Scale, Opt::Tally}, {Opt::Scale, Opt::Merge},
     {Opt::Scale, Opt::List}, {Opt::Scale, Opt::CheckModule},
+    {Opt::Font, Opt::List}, {Opt::Font, Opt::Merge}, {Opt::Font, Opt::CheckModule},  // nothing drawn with text
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -313,6 +314,8 @@ static bool CheckTogether(unsigned given, Options *out) {
         return Fail(out, "--%s %s: add --%s %s", Row(n.option).longName, n.why, Row(n.needs).longName,
                     Row(n.needs).value);
     }
+    if ((given & Bit(Opt::Font)) && (given & Bit(Opt::Tally)) && !(given & Bit(Opt::Sheet)))
+        return Fail(out, "--font draws the tally's sheet, and its table is printed as text: add --sheet FILE.png");
     if ((given & Bit(Opt::Tally)) && out->logCount < 2)
         return Fail(out, "--tally needs at least two logs, not %d", out->logCount);
     return true;

@@ -4,14 +4,51 @@
 #include <string.h>
 
 #include "catalogue/text_file.h"
+#include "draw/fingerprint.h"
+
+// The system and the processor, as the maths library that draws differs by both.
+#if defined(_WIN32)
+#define BUILD_SYSTEM "windows"
+#elif defined(__APPLE__)
+#define BUILD_SYSTEM "macos"
+#elif defined(__linux__)
+#define BUILD_SYSTEM "linux"
+#elif defined(__FreeBSD__)
+#define BUILD_SYSTEM "freebsd"
+#else
+#define BUILD_SYSTEM "unix"
+#endif
+#if defined(__x86_64__) || defined(_M_X64)
+#define BUILD_CPU "x86_64"
+#elif defined(__aarch64__) || defined(_M_ARM64)
+#define BUILD_CPU "aarch64"
+#elif defined(__i386__) || defined(_M_IX86)
+#define BUILD_CPU "x86"
+#elif defined(__arm__) || defined(_M_ARM)
+#define BUILD_CPU "arm"
+#elif defined(__riscv) && __riscv_xlen == 64
+#define BUILD_CPU "riscv64"
+#elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__)
+#define BUILD_CPU "ppc64le"
+#elif defined(__s390x__)
+#define BUILD_CPU "s390x"
+#else
+#define BUILD_CPU "other"
+#endif
 
 #if defined(__EMSCRIPTEN__)
 const char kBuildKind[] = "web";
-#elif defined(_WIN32)
-const char kBuildKind[] = "windows-x86_64";
 #else
-const char kBuildKind[] = "linux-x86_64";
+const char kBuildKind[] = BUILD_SYSTEM "-" BUILD_CPU;
 #endif
+
+// The name of this kind's section: the kind and the fingerprints' recipe ("linux-x86_64 recipe 2"). A section
+// named by the kind alone holds fingerprints of the first recipe, which are never compared with these.
+static const char *SeenSection() {
+    static char name[64];
+    if (!name[0]) snprintf(name, sizeof name, "%s %s", kBuildKind, kFingerprintRecipe);
+    return name;
+}
 
 const char kSeenName[] = "bad_skins.seen.txt";
 
@@ -87,8 +124,8 @@ static SeenLine Classify(const char *line, size_t len, int *skin, int *slot, Fin
         (len == sizeof kHeader2 - 1 && memcmp(line, kHeader2, len) == 0))
         return SEEN_SKIP;
     if (StartsWith(line, len, kBuildLine)) {
-        const size_t k = sizeof kBuildLine - 1, n = strlen(kBuildKind);
-        return len - k == n && memcmp(line + k, kBuildKind, n) == 0 ? SEEN_OURS : SEEN_OTHER;
+        const size_t k = sizeof kBuildLine - 1, n = strlen(SeenSection());
+        return len - k == n && memcmp(line + k, SeenSection(), n) == 0 ? SEEN_OURS : SEEN_OTHER;
     }
     size_t i = 0;
     if (!ReadSmall(line, len, &i, ' ', skin) || !ReadSmall(line, len, &i, '\t', slot)) return SEEN_KEEP;
@@ -182,7 +219,7 @@ struct SeenToWrite {
 
 // This kind's build line and every fingerprint of `s` in catalogue order.
 static bool WriteOurs(FILE *f, const Seen &s) {
-    bool ok = fprintf(f, "%s%s\n", kBuildLine, kBuildKind) > 0;
+    bool ok = fprintf(f, "%s%s\n", kBuildLine, SeenSection()) > 0;
     for (int skin = 0; skin < SKIN_COUNT; skin++)
         for (int v = 0; v < VARIANT_SLOTS; v++) {
             if (s.print[skin][v] == 0) continue;
@@ -215,7 +252,7 @@ static bool WriteSeen(FILE *f, const void *what) {
                     return;
                 }
                 if (in == IN_OURS && out != IN_OURS) {
-                    ok = fprintf(f, "%s%s\n", kBuildLine, kBuildKind) > 0 && ok;
+                    ok = fprintf(f, "%s%s\n", kBuildLine, SeenSection()) > 0 && ok;
                     out = IN_OURS;
                 }
                 ok = CopyLine(f, r, line, len, more) && ok;

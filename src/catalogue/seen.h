@@ -2,12 +2,13 @@
 // (bad_skins.txt -> bad_skins.seen.txt) holds, for each variant the reviewer has seen, the fingerprint of the
 // drawing they saw. A variant whose drawing now differs from what its reviewer last saw is marked as changed.
 //
-// The file is UTF-8 text: a comment header, then per kind of build a line "# build: KIND" followed by that
-// kind's lines
+// The file is UTF-8 text: a comment header, then per kind of build and recipe of fingerprints a line
+// "# build: KIND RECIPE" ("# build: linux-x86_64 recipe 2") followed by that kind's lines
 //     skin_index variant_index<TAB>fingerprint      (16 lowercase hex digits)
-// Fingerprints are compared only within one kind of build (kBuildKind): the lines of another kind, and every line
-// the picker cannot read, are copied through by each save, never dropped. The file is opened as every file the
-// program reads is (OpenTextFile) and saved whole with the safe save (SaveFileWhole) under the log's hold.
+// Fingerprints are compared only within one kind of build (kBuildKind) and recipe (kFingerprintRecipe): the
+// lines of another kind or an older recipe (a build line naming the kind alone), and every line the picker
+// cannot read, are copied through by each save, never dropped. The file is opened as every file the program
+// reads is (OpenTextFile) and saved whole with the safe save (SaveFileWhole) under the log's hold.
 #pragma once
 
 #include <stddef.h>
@@ -20,7 +21,8 @@
 typedef uint64_t Fingerprint;  // 0: none known
 constexpr int FINGERPRINT_DIGITS = 16;
 
-// The kind of build this program is, as the seen file names it: "linux-x86_64", "windows-x86_64", "web".
+// The kind of build this program is, as the seen file names it: the system and processor ("linux-x86_64",
+// "linux-aarch64", "macos-aarch64", "windows-x86_64"), or "web".
 extern const char kBuildKind[];
 
 // One seen file's fingerprints of this kind of build, 0 where it names none.

@@ -5,6 +5,9 @@
 #include "raylib.h"
 
 const float kFingerprintMoments[FINGERPRINT_MOMENTS] = {0.0f, 0.37f, 1.3f, 2.9f};
+const float kFingerprintRadii[FINGERPRINT_RADII] = {20.0f, 30.0f, 67.0f, 92.0f, 120.0f, 125.0f, 163.0f};
+// Recipe 1 (never named in a seen file) recorded the moments at radius 30 only.
+const char kFingerprintRecipe[] = "recipe 2";
 
 // ---------------------------------------------------------------------------------------------------------
 // The hash: each call's number and its arguments, numbers rounded to 1/64, mixed in one 64-bit word at a time
@@ -63,10 +66,11 @@ bool DrawingRecordOpen() { return recording; }
 uint64_t FingerprintDrawing(DrawingFn fn) {
     if (!fn) return 0;
     BeginDrawingRecord();
-    for (int i = 0; i < FINGERPRINT_MOMENTS; i++) {
-        Int(1000 + i);  // the moment's boundary: a call moved from one moment to the next changes the hash
-        fn(FINGERPRINT_CENTRE, FINGERPRINT_CENTRE, FINGERPRINT_RADIUS, kFingerprintMoments[i]);
-    }
+    for (int i = 0; i < FINGERPRINT_MOMENTS; i++)
+        for (int k = 0; k < FINGERPRINT_RADII; k++) {
+            Int(1000 + FINGERPRINT_RADII * i + k);  // the boundary: a call moved to another size or moment counts
+            fn(FINGERPRINT_CENTRE, FINGERPRINT_CENTRE, kFingerprintRadii[k], kFingerprintMoments[i]);
+        }
     return EndDrawingRecord();
 }
 

@@ -6,6 +6,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include "draw/font_check.h"
 #include "draw/text_fit.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -16,34 +17,6 @@ static unsigned char *fontData = nullptr;
 static int fontSize = 0;
 
 static const long kFontFileMax = 64L * 1024 * 1024;  // larger than any font of a script's worth of glyphs
-
-static unsigned Be16(const unsigned char *p) { return (unsigned)p[0] << 8 | p[1]; }
-static unsigned long Be32(const unsigned char *p) {
-    return (unsigned long)p[0] << 24 | (unsigned long)p[1] << 16 | (unsigned long)p[2] << 8 | p[3];
-}
-
-// A TrueType or OpenType file: its table directory, every table inside the file, and the tables every font
-// has. Collections (several fonts in one file) are not taken.
-static bool IsFontFile(const unsigned char *d, long n) {
-    if (n < 12) return false;
-    const unsigned long tag = Be32(d);
-    if (tag != 0x00010000UL && tag != 0x4F54544FUL /* OTTO */ && tag != 0x74727565UL /* true */) return false;
-    const unsigned tables = Be16(d + 4);
-    if (tables == 0 || 12 + 16LL * tables > (long long)n) return false;
-    bool cmap = false, head = false, hhea = false, hmtx = false, maxp = false, outlines = false;
-    for (unsigned i = 0; i < tables; i++) {
-        const unsigned char *r = d + 12 + 16 * i;
-        const unsigned long offset = Be32(r + 8), length = Be32(r + 12);
-        if (offset > (unsigned long)n || length > (unsigned long)n - offset) return false;
-        if (!memcmp(r, "cmap", 4)) cmap = true;
-        if (!memcmp(r, "head", 4)) head = true;
-        if (!memcmp(r, "hhea", 4)) hhea = true;
-        if (!memcmp(r, "hmtx", 4)) hmtx = true;
-        if (!memcmp(r, "maxp", 4)) maxp = true;
-        if (!memcmp(r, "glyf", 4) || !memcmp(r, "CFF ", 4)) outlines = true;
-    }
-    return cmap && head && hhea && hmtx && maxp && outlines;
-}
 
 static bool Refuse(char *why, size_t cap, const char *path, const char *reason) {
     FormatText(why, cap, "--font '%s' %s", path, reason);
@@ -82,9 +55,10 @@ bool ReadOpenTextFont(FILE *f, bool notAFile, const char *path, char *why, size_
         free(d);
         return Refuse(why, cap, path, "cannot be read: not a file");
     }
-    if (!IsFontFile(d, n)) {
+    char fault[160];
+    if (!CheckFontFile(d, (size_t)n, fault, sizeof fault)) {
         free(d);
-        return Refuse(why, cap, path, "is not a TrueType or OpenType font");
+        return Refuse(why, cap, path, fault);
     }
     // The font's own reader has the last word: a glyph of it made at a small size.
     const int a = 'A';
@@ -151,6 +125,46 @@ void NeedTextCharactersNow(const char *text) {
 
 // raylib's default font holds the characters 32 to 255.
 bool NeedsMoreThanDefaultFont() { return characterCount > 0 && characters[characterCount - 1] > 255; }
+
+// Character `c` in UTF-8 into `out`; its length.
+static int Utf8(int c, char out[4]) {
+    const int bytes = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    static const unsigned char kLead[5] = {0, 0x00, 0xC0, 0xE0, 0xF0};
+    for (int k = bytes - 1; k > 0; k--, c >>= 6) out[k] = (char)(0x80 | (c & 0x3F));
+    out[0] = (char)(kLead[bytes] | c);
+    return bytes;
+}
+
+int TextFontLacks(char *out, size_t cap) {
+    if (cap > 0) out[0] = '\0';
+    if (!fontData) return 0;
+    NeedAscii();
+    int made = 0;  // the loader makes a glyph of each character the font has, and leaves the others out
+    SetTraceLogLevel(LOG_ERROR);  // its own count of them would go to stdout; ours goes to stderr
+    GlyphInfo *glyphs = LoadFontData(fontData, fontSize, 8, characters, characterCount, FONT_DEFAULT, &made);
+    SetTraceLogLevel(LOG_INFO);   // raylib's own level again
+    int lacking = 0, g = 0;
+    size_t used = 0;
+    for (int i = 0; i < characterCount; i++) {
+        while (glyphs && g < made && glyphs[g].value < characters[i]) g++;
+        if (glyphs && g < made && glyphs[g].value == characters[i]) continue;
+        if (characters[i] == 32) continue;  // a space without a glyph draws as a space
+        lacking++;
+        char utf8[4];
+        const int bytes = Utf8(characters[i], utf8);
+        if (used + (size_t)bytes + 5 < cap) {
+            if (used > 0) out[used++] = ' ';
+            memcpy(out + used, utf8, (size_t)bytes);
+            used += (size_t)bytes;
+            out[used] = '\0';
+        } else if (used + 4 < cap && (used < 3 || strcmp(out + used - 3, "...") != 0)) {
+            memcpy(out + used, "...", 4);
+            used += 3;
+        }
+    }
+    if (glyphs) UnloadFontData(glyphs, made);
+    return lacking;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // The font at every pixel size

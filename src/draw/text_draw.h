@@ -9,9 +9,9 @@
 
 #include "raylib.h"
 
-// Reads the font file at `path` whole and checks that it is a TrueType or OpenType font whose tables all lie
-// inside the file. False with a one-line reason in `why` (no program name, no newline) when it cannot be read
-// or is not a font. Opens no window; keeps the bytes until the font is built.
+// Reads the font file at `path` whole and checks it (CheckFontFile, draw/font_check.h): every offset the font
+// loader will follow lies inside the file. False with a one-line reason in `why` (no program name, no newline)
+// when it cannot be read, is not a font or is a damaged one. Opens no window; keeps the bytes until the font is built.
 bool ReadTextFont(const char *path, char *why, size_t cap);
 
 // ReadTextFont of a file the caller opened in binary mode (read and closed here): null when the open failed, with
@@ -30,6 +30,11 @@ void NeedTextCharactersNow(const char *text);
 
 // Whether some character asked for so far is one the default font cannot draw.
 bool NeedsMoreThanDefaultFont();
+
+// The characters asked for so far that the font read has no glyph for (drawn as '?'), as UTF-8 separated by
+// spaces in `out` (as many as fit, then "..."); how many there are. 0 without a font. Opens no window; leaves
+// raylib's log at its own level (LOG_INFO).
+int TextFontLacks(char *out, size_t cap);
 
 // With a window open: builds the font's glyphs for the needed characters at every size of the table (again,
 // when called again: after the set grew). Nothing without a font file.

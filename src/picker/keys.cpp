@@ -20,7 +20,7 @@ const Binding bindings[] = {
     {Trigger::PressRepeat, KEY_D, 0, MOD_SHIFT, Action::PreviousChanged, "Shift+D", nullptr},
     {Trigger::Press, KEY_M, 0, MOD_NONE, Action::MarkSeen, "M", "Mark the changed drawing under the pointer as seen"},
     {Trigger::Press, KEY_B, 0, MOD_NONE, Action::BeforeNow, "B", "Before and now of a changed drawing (live designs)"},
-    {Trigger::PressRepeat, KEY_Z, 0, MOD_CTRL, Action::Undo, "Ctrl+Z", "Undo the last reject or restore"},
+    {Trigger::PressRepeat, KEY_Z, 0, MOD_CTRL, Action::Undo, "Ctrl+Z", "Undo the last reject, restore or note"},
     {Trigger::PressRepeat, KEY_Z, 0, MOD_CTRL | MOD_SHIFT, Action::Redo, "Ctrl+Shift+Z", "Redo"},
     {Trigger::PressRepeat, KEY_Y, 0, MOD_CTRL, Action::Redo, "Ctrl+Y", nullptr},
     {Trigger::Held, KEY_SPACE, 0, MOD_NONE, Action::Loupe, "Space (hold)",

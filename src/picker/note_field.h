@@ -65,8 +65,8 @@ struct NoteTurn {
 // `notes` and `h`.
 NoteTurn NoteFieldInput(NoteField *f, History *h, const Typed &typed, Vector2 mouse, bool click);
 
-// Paints the open field over the frame: which variant, the text with a blinking caret (its end shown when it is
-// longer than the box), and how to close it. Nothing while it is closed.
+// Paints the open field over the frame: which variant, the text with a caret blinking on `t`, the window's time
+// (its end shown when it is longer than the box), and how to close it. Nothing while it is closed.
 void PaintNoteField(const NoteField *f, float t);
 
 // The mark on the disc of a noted variant (centre cx, cy; disc radius `disc`). Nothing without a note.

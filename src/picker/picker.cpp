@@ -55,6 +55,7 @@ struct Turn {
     unsigned keys;         // this frame's actions (keys.h)
     bool pointerLive;      // items under the pointer hover and take the click (none under the title band)
     bool noting;           // the note field had the frame
+    bool helping;          // the help panel had the frame (it was open): nothing scrolls behind it
     bool comparing;        // the compare view had the frame (it was open, or opened or closed now)
     bool noteChanged;      // the note field kept or removed a note
     Layout L;              // where everything goes, from the flags at the frame's start
@@ -118,9 +119,10 @@ static void NoteTurnInput(PickerState *st, Turn *in) {
     st->dragging = false;
 }
 
-// The help panel: while it is open any key or click only closes it.
+// The help panel: while it is open any key or click only closes it, and the wheel and held arrows scroll nothing.
 static void HelpTurnInput(PickerState *st, Turn *in) {
     if (!st->helpOpen || in->noting) return;
+    in->helping = true;
     if (in->typed.keyCount > 0 || in->click || IsMouseButtonPressed(MOUSE_BUTTON_RIGHT) ||
         IsMouseButtonPressed(MOUSE_BUTTON_MIDDLE))
         st->helpOpen = false;
@@ -147,6 +149,8 @@ static void WindowKeys(PickerState *st, Turn *in) {
 // The compare view: while it is open (or opens or closes now) it has the frame. Its reject or restore is made as
 // the grid's are; the grid neither scrolls nor reacts to the pointer, the click or the keys that act on an item;
 // the loupe closes.
+static void BeforeAndNow(PickerState *st, SkinSlot target, double now);
+
 static void CompareTurnInput(PickerState *st, Turn *in) {
     const CompareTurn turn = CompareInput(&st->compare, in->keys, in->pointer, in->click);
     if (turn.skin >= 0) Decide(st, turn.skin, turn.slot, turn.reject);
@@ -158,6 +162,9 @@ static void CompareTurnInput(PickerState *st, Turn *in) {
         SeenNow(st->compare.member[m].skin, st->compare.member[m].slot);
         in->markedSeen = true;
     }
+    // B on a member: its before and now in the view's place, the compare view back when that closes.
+    if ((in->keys & ActionBit(Action::BeforeNow)) && m >= 0 && st->compare.open && !st->compare.before)
+        BeforeAndNow(st, st->compare.member[m], in->now);
     in->keys &= ~(ActionBit(Action::Reject) | ActionBit(Action::Restore) | ActionBit(Action::Compare) |
                   ActionBit(Action::MarkSeen) | ActionBit(Action::BeforeNow));
     if (st->compare.before) in->keys &= ~ActionBit(Action::SaveClip);  // a clip would show the drawing now twice
@@ -173,7 +180,8 @@ static void PaintLoupeMode(const PickerState &st, const Turn &in) {
     if (draw) PaintLoupe(st.loupeSkin, st.loupeSlot, draw, in.t);  // live designs may empty its slot
 }
 static void PaintHelpMode(const PickerState &, const Turn &) { PaintHelp(); }
-static void PaintNoteMode(const PickerState &st, const Turn &in) { PaintNoteField(&st.note, in.t); }
+// The caret blinks on the window's clock: it keeps blinking while the drawings are paused.
+static void PaintNoteMode(const PickerState &st, const Turn &in) { PaintNoteField(&st.note, (float)in.now); }
 static void PaintCompareMode(const PickerState &st, const Turn &in) {
     PaintCompareView(&st.compare, st.table, in.t, in.noting ? Vector2{-1, -1} : in.pointer);
 }
@@ -306,13 +314,13 @@ static int ScrollbarInput(PickerState *st, Turn *in) {
     return (int)floorf(share * (float)L.maxScroll + 0.5f);
 }
 
-// The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field it only
-// comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
+// The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field and the
+// help panel it only comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
 // item under it is found. The open loupe keeps the focus where it is: Tab and D act on nothing while it shows.
 static void LayOutAndHitTest(PickerState *st, Turn *in) {
     ComputeLayout(st->table, bad, &in->L);
     const Layout &L = in->L;
-    if (!in->comparing && !in->noting) {
+    if (!in->comparing && !in->noting && !in->helping) {
         st->scrollY = KeyScroll(st->scrollY, in->keys, L.maxScroll);
         st->scrollY = ScrollbarInput(st, in);
         st->scrollY = ScrollUpdate(st->scrollY, L.maxScroll);
@@ -379,7 +387,8 @@ const char kBeforeNowNotLiveText[] = "B shows a changed drawing before and now w
 const char kBeforeNowUnchangedText[] = "B: its family's last build did not change this drawing";
 
 // B on variant `target`: the compare view shows its drawing before its family's last swap beside its drawing now,
-// in the compare set's place until it closes; without such a drawing the counter's line says why not.
+// in the compare set's place (an open compare view's too) until it closes; without such a drawing the counter's
+// line says why not.
 static void BeforeAndNow(PickerState *st, SkinSlot target, double now) {
     if (target.skin < 0) return;
     const SkinDrawFn before = st->beforeDrawing ? st->beforeDrawing(target.skin, target.slot) : nullptr;

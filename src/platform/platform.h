@@ -205,7 +205,8 @@ bool PlatformHandOverFile(const char *path, char *said, size_t cap);
 // Pictures where there is no display
 // ---------------------------------------------------------------------------------------------------------
 
-// True when this session has a display a window could open on: on X11 systems DISPLAY names one; Windows always.
+// True when this session has a display a window could open on: on X11 systems DISPLAY names one, and one on
+// this machine answers at its socket; Windows always.
 bool PlatformHasDisplay();
 
 // Runs the program `name` that sits beside this one (in the same folder) in this process's place, with the

@@ -6,7 +6,11 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <stddef.h>
+#include <stdio.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #ifndef O_CLOEXEC
@@ -299,9 +303,40 @@ bool PlatformInstalledFile(const char *name, char *buf, size_t cap) {
 // Pictures where there is no display
 // ---------------------------------------------------------------------------------------------------------
 
+// Whether a local X server answers at display number `n`: its socket in the abstract namespace (Linux) or in
+// /tmp/.X11-unix, as the X library tries them. A connection is made and closed at once; nothing is said to it.
+static bool LocalServerAnswers(long n) {
+    char path[64];
+    snprintf(path, sizeof path, "/tmp/.X11-unix/X%ld", n);
+    for (int abstract = 1; abstract >= 0; abstract--) {
+        sockaddr_un a = {};
+        a.sun_family = AF_UNIX;
+        const size_t len = strlen(path);
+        memcpy(a.sun_path + abstract, path, len);  // abstract: a NUL before the name
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return true;  // cannot tell: taken as there
+        const socklen_t size = (socklen_t)(offsetof(sockaddr_un, sun_path) + abstract + len);
+        const bool ok = connect(fd, (const sockaddr *)&a, size) == 0;
+        close(fd);
+        if (ok) return true;
+    }
+    return false;
+}
+
+// DISPLAY names a server; one named on this machine (":0", ":1.0", "unix:2") must also answer at its socket, so
+// that a DISPLAY left over from a session that has ended counts as none. A server on another host is taken as
+// there (asking it could wait on the network).
 bool PlatformHasDisplay() {
     const char *display = getenv("DISPLAY");
-    return display && display[0];
+    if (!display || !display[0]) return false;
+    const char *colon = strrchr(display, ':');
+    if (!colon) return true;
+    const size_t host = (size_t)(colon - display);
+    const bool local = host == 0 || (host == 4 && !memcmp(display, "unix", 4));
+    char *end = nullptr;
+    const long n = strtol(colon + 1, &end, 10);
+    if (!local || end == colon + 1 || n < 0 || (*end != '\0' && *end != '.')) return true;
+    return LocalServerAnswers(n);
 }
 
 bool PlatformRunProgramBeside(const char *name, char *const argv[]) {

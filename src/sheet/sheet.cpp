@@ -134,8 +134,9 @@ static const char *TallyTitle(const Tally &T, const SkinDrawFn table[SKIN_COUNT]
         for (int v = 0; v < VARIANT_SLOTS; v++) {
             if (!table[s][v]) continue;
             total++;
-            anyone += T.count[s][v] > 0;
-            everyone += T.count[s][v] == T.logs;
+            const int now = T.count[s][v] - T.earlierCount[s][v];  // a vote on an earlier drawing is not one on this
+            anyone += now > 0;
+            everyone += now == T.logs;
         }
     int n = snprintf(title, sizeof title, "Tally of %d reviewers (", T.logs);
     for (int i = 0; i < T.logs && n < (int)sizeof title; i++)
@@ -190,9 +191,11 @@ SheetBadge SheetBadgeAt(const SheetLayout &L, int cx, int cy, int textW) {
     return b;
 }
 
-// A tally's count on a cell: "count/reviewers" in white on red.
-static void PaintBadge(const SheetLayout &L, int count, int logs, int cx, int cy) {
-    const char *text = TextFormat("%d/%d", count, logs);
+// A tally's count on a cell: "count/reviewers" in white on red, the rejections cast on an earlier drawing than
+// this one after it ("0/3, 3 earlier"), counted apart as the table counts them.
+static void PaintBadge(const SheetLayout &L, int count, int earlier, int logs, int cx, int cy) {
+    const char *text =
+        earlier ? TextFormat("%d/%d, %d earlier", count, logs, earlier) : TextFormat("%d/%d", count, logs);
     const SheetBadge b = SheetBadgeAt(L, cx, cy, TextMeasure(text, L.headerSize));
     DrawRectangle(b.x, b.y, b.w, b.h, kBadge);
     TextDraw(text, b.x + b.pad, b.y + b.pad, L.headerSize, kBadgeText);
@@ -270,9 +273,9 @@ void PaintSheet(const SheetLayout &L, SheetSet set, float t, const SkinDrawFn ta
                 PaintCell(L, table[s][v], varMeta[s][v].label, set == SheetSet::All && flags[s][v], cx, cy, t);
                 continue;
             }
-            const int count = tally->count[s][v];
-            PaintCell(L, table[s][v], varMeta[s][v].label, count == tally->logs, cx, cy, t);
-            if (count > 0) PaintBadge(L, count, tally->logs, cx, cy);
+            const int earlier = tally->earlierCount[s][v], now = tally->count[s][v] - earlier;
+            PaintCell(L, table[s][v], varMeta[s][v].label, now == tally->logs, cx, cy, t);
+            if (now + earlier > 0) PaintBadge(L, now, earlier, tally->logs, cx, cy);
             if (notes && NotedByAnyone(*tally, *notes, s, v)) PaintNoteDot(L, cx, cy);
         }
         const int rows = (L.count[s] + L.columns - 1) / L.columns;

@@ -20,7 +20,7 @@ using TeamSeen = InWorkDir;
 namespace {
 Tally T;
 
-const std::string kOurs = std::string("# build: ") + kBuildKind + "\n";
+const std::string kOurs = std::string("# build: ") + kBuildKind + " " + kFingerprintRecipe + "\n";
 const std::string kOther = strcmp(kBuildKind, "web") == 0 ? "# build: linux-x86_64\n" : "# build: web\n";
 
 void Name() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/seen.h"
+#include "draw/fingerprint.h"
 #include "workdir.h"
 
 class SeenFile : public InWorkDir {
@@ -25,7 +26,7 @@ const std::string kHeader =
     "# the drawing of each variant its reviewer last saw, kept beside the rejection log (auto-generated)\n"
     "# skin_index variant_index<TAB>fingerprint, under the kind of build that made it: compared only within one "
     "kind\n";
-const std::string kOurs = std::string("# build: ") + kBuildKind + "\n";
+const std::string kOurs = std::string("# build: ") + kBuildKind + " " + kFingerprintRecipe + "\n";
 const std::string kOther = std::string("# build: ") + (strcmp(kBuildKind, "web") == 0 ? "linux-x86_64" : "web") + "\n";
 
 int PrintsHeld(const Seen &s) {
@@ -76,6 +77,8 @@ TEST_F(SeenFile, ReadsOnlyWellFormedLinesOfThisKindAsFingerprints) {
         {"a NUL", kOurs + std::string("2 3\t0123456789abcde\0", 20), 2, 3, 0},
         {"before any build line", "2 3\t0123456789abcdef", 2, 3, 0},
         {"another kind's", kOther + "2 3\t0123456789abcdef", 2, 3, 0},
+        {"this kind's of the first recipe (the kind alone)", std::string("# build: ") + kBuildKind +
+         "\n2 3\t0123456789abcdef", 2, 3, 0},
         {"a kind that only starts as this one", kOurs.substr(0, kOurs.size() - 1) + "-2\n2 3\t0123456789abcdef", 2,
          3, 0},
         {"this kind after another's", kOther + "2 3\t1111111111111111\n" + kOurs + "2 3\t0123456789abcdef", 2, 3,
@@ -228,6 +231,20 @@ TEST_F(SeenFile, MarksComeFromTheFileAndLastUntilSeen) {
     LoadSeen();
     EXPECT_TRUE(DrawingChanged(3, 2)) << "still marked at the next start";
     EXPECT_EQ(CountChangedDrawings(), 1);
+}
+
+// A seen file from before the fingerprints' recipe was named: its fingerprints were made at one size only, so they
+// differ from every drawing's now. They mark nothing, and stay in the file, for that older picker, after this
+// build's own section.
+TEST_F(SeenFile, AnOlderRecipesFingerprintsMarkNothingAndAreKept) {
+    drawnPrint[0][0] = 0x10, drawnPrint[2][3] = 0x23;
+    const std::string older =
+        std::string("# build: ") + kBuildKind + "\n0 0\t00000000000000f0\n2 3\t00000000000000f1\n";
+    WriteFile(kSeenName, kHeader + older);
+    EXPECT_EQ(LoadSeen(), OPEN_DONE);
+    EXPECT_EQ(CountChangedDrawings(), 0);
+    ASSERT_TRUE(SaveSeenAtExit());
+    EXPECT_EQ(ReadFile(kSeenName), kHeader + kOurs + "0 0\t0000000000000010\n2 3\t0000000000000023\n" + older);
 }
 
 TEST_F(SeenFile, AnEndWithNothingNewWritesNothing) {

@@ -7,6 +7,10 @@
 
 #include "catalogue/catalogue.h"
 #include "draw/fingerprint.h"
+#include "picker/compare.h"
+#include "picker/grid.h"
+#include "picker/loupe.h"
+#include "sheet/sheet.h"
 #include "standin.h"
 
 namespace {
@@ -31,6 +35,13 @@ void UsesMotifTwice(float cx, float cy, float r, float) {
     gMotif(cx + r, cy, 0.1f * r);
 }
 void NoMotif(float cx, float cy, float r, float) { DrawRectangle((int)cx, (int)cy, (int)r, 4, {9, 9, 9, 255}); }
+
+// A ring whose radius is cut to whole pixels, as BladeLegend's Obsidian draws its blade's ring: 0.17 and 0.19 of
+// a preview's 30 are both 5 pixels, of a large sheet's 120 they are 20 and 22.
+float gRing = 0.17f;
+void WholePixelRing(float cx, float cy, float r, float) {
+    DrawCircleLines((int)(cx + 1.05f * r), (int)(cy + 0.48f * r), (float)(int)(gRing * r), {200, 164, 74, 255});
+}
 
 struct Nudges {
     float nudge, angle;
@@ -102,4 +113,24 @@ TEST(Fingerprint, NothingIsDrawnWhileRecordingAndEverythingPassesThroughAfter) {
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0].op, Op::CircleV);
     EXPECT_FLOAT_EQ(drawn[0].f[0], 17.5f);
+}
+
+TEST(Fingerprint, AChangeThatShowsOnlyAtALargerSizeChangesThePrint) {
+    const uint64_t before = FingerprintDrawing(WholePixelRing);
+    gRing = 0.19f;
+    const uint64_t after = FingerprintDrawing(WholePixelRing);
+    gRing = 0.17f;
+    EXPECT_NE(before, after);
+}
+
+// The sizes a drawing is recorded at are the sizes it is shown at: a chip, a preview, each compare view, the
+// largest sheet, the loupe.
+TEST(Fingerprint, IsRecordedAtEverySizeADrawingIsShownAt) {
+    std::set<float> shown = {CHIP_R, PREVIEW_R, (float)SHEET_RADIUS_MAX, LOUPE_R};
+    for (int n = 1; n <= COMPARE_MAX; n++) {
+        CompareCell cells[COMPARE_MAX];
+        CompareCells(n, cells);
+        for (int m = 0; m < n; m++) shown.insert(cells[m].r);
+    }
+    EXPECT_EQ(std::set<float>(kFingerprintRadii, kFingerprintRadii + FINGERPRINT_RADII), shown);
 }

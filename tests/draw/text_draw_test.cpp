@@ -16,11 +16,12 @@
 #include "picker/view.h"
 #include "named_catalogue.h"
 #include "standin.h"
+#include "tiny_fonts.h"
 #include "workdir.h"
 
 namespace {
 // The smallest file that has a font's shape: the table directory with the tables every font has, each inside
-// the file. `lastLength` is the length the last table claims.
+// the file (and each empty). `lastLength` is the length the last table claims.
 std::string FontShaped(unsigned lastLength = 12) {
     const char *tags[] = {"cmap", "glyf", "head", "hhea", "hmtx", "maxp"};
     std::string d = {0, 1, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0};
@@ -33,6 +34,9 @@ std::string FontShaped(unsigned lastLength = 12) {
     }
     return d;
 }
+
+// A font the check takes: the small TrueType font of the font check's tests.
+std::string AFont() { return std::string((const char *)kTinyTrueType, sizeof kTinyTrueType); }
 
 void Write(const char *path, const std::string &bytes) {
     FILE *f = fopen(path, "wb");
@@ -55,7 +59,10 @@ TEST_F(TextFont, OnlyAFontFileIsTaken) {
     Write("empty.ttf", "");
     Write("short.ttf", FontShaped(1u << 20));             // a table that runs past the end: cut short
     Write("collection.ttc", "ttcf" + FontShaped().substr(4));  // several fonts in one: not taken
-    Write("font.ttf", FontShaped());
+    Write("font.ttf", AFont());
+    std::string damaged = AFont();
+    damaged[0x22c + 10] = (char)0x75;  // .notdef's first contour ends at point 30000, far past its data
+    Write("damaged.ttf", damaged);
     struct Case {
         const char *path;
         bool taken;
@@ -67,6 +74,7 @@ TEST_F(TextFont, OnlyAFontFileIsTaken) {
         {"empty.ttf", false, "--font 'empty.ttf' is not a TrueType or OpenType font"},
         {"short.ttf", false, "--font 'short.ttf' is not a TrueType or OpenType font"},
         {"collection.ttc", false, "--font 'collection.ttc' is not a TrueType or OpenType font"},
+        {"damaged.ttf", false, "--font 'damaged.ttf' is a damaged font: its glyph 0 lies outside its glyf table"},
         {"font.ttf", true, ""},
     };
     for (const Case &c : cases) {
@@ -95,7 +103,7 @@ TEST_F(TextFont, GathersTheCharactersOfNamesAndNotesAndSaysWhenTheDefaultFontLac
 
     // The font is made with printable ASCII and every character of the names and notes, each once.
     ForgetTextFont();
-    Write("font.ttf", FontShaped());
+    Write("font.ttf", AFont());
     char why[200];
     ASSERT_TRUE(ReadTextFont("font.ttf", why, sizeof why));
     snprintf(skinMeta[2].name, sizeof skinMeta[2].name, "Ёлка");
@@ -155,7 +163,7 @@ TEST_F(TextFont, TheFrameDrawsEveryTextWithTheFontAtTheSizeItShows) {
     }
     ASSERT_GT(texts, 0);
 
-    Write("font.ttf", FontShaped());
+    Write("font.ttf", AFont());
     char why[200];
     ASSERT_TRUE(ReadTextFont("font.ttf", why, sizeof why));
     BuildTextFont();

@@ -47,6 +47,18 @@ else
 fi
 [ ! -s "$WORK/cyr/font.err" ] && pass "with --font nothing said" || fail "with --font: $(cat "$WORK/cyr/font.err")"
 
+# A font that lacks some of the names' characters: the start names them, once, on stderr (they show as '?').
+mkdir -p "$WORK/cjk"
+sed 's/^VARIANT|0|0|Clock|/VARIANT|0|0|Час|中文 /' "$SRC/skin_data.txt" >"$WORK/cjk/skin_data.txt"
+(cd "$WORK/cjk" && timeout 60 "$EXE" --sheet s.png --font "$FONT" >"$WORK/cjk/out" 2>"$WORK/cjk/err") \
+    || fail "the sheet with characters the font lacks failed: $(cat "$WORK/cjk/err")"
+if [ "$(wc -l <"$WORK/cjk/err")" = 1 ] && grep -q "has no glyph for 2 characters of the names or notes (shown as ?): 中 文$" \
+    "$WORK/cjk/err" && [ ! -s "$WORK/cjk/out" ]; then
+    pass "the characters the font lacks said once: $(cat "$WORK/cjk/err")"
+else
+    fail "characters the font lacks: '$(cat "$WORK/cjk/err")' / stdout '$(cat "$WORK/cjk/out")'"
+fi
+
 # 3. The line about the default font is said once when any text the run draws needs more than it, wherever that
 #    text comes from, and not for texts it never draws: the case, how often the line is said, the command. Each case
 #    runs in a folder of the shipped names with the files its case says.

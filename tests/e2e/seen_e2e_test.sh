@@ -25,7 +25,7 @@ press_key Escape; wait_app
 [ "$APP_STATUS" = 0 ] && pass "the first run quits" || fail "the first run ended with $APP_STATUS"
 [ "$(grep -c -E "$SEEN_LINE" "$F" 2>/dev/null)" = 59 ] && pass "the seen file holds all 59 drawings" \
     || fail "the seen file reads: $(cat "$F" 2>/dev/null | head -5)"
-grep -q '^# build: linux-x86_64$' "$F" && pass "it names its kind of build" || fail "no build kind in the seen file"
+grep -q '^# build: linux-x86_64 recipe 2$' "$F" && pass "it names its kind of build" || fail "no build kind in the seen file"
 
 # 2. Two drawings changed since they were seen: Chronovore's second (0 1) and Cartographer's first (1 0).
 sed -i -E "s/^(0 1|1 0)	[0-9a-f]{16}$/\1	$OLD/" "$F"

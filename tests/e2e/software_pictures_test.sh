@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures with no display at all: a sheet, a clip and the tally's sheet drawn by the software program that the
-# picker hands them to when DISPLAY is unset, against the same pictures drawn by the graphics driver under Xvfb.
+# picker hands them to when DISPLAY is unset (or names no server), against the same pictures drawn by the graphics
+# driver under Xvfb.
 # Same size; pixels within the two renderers' small differences (lines one pixel wide, edges, glyphs' edges); the
 # same refusals; the software program itself refuses the window.
 # Arguments: the picker executable, the source tree (for the shipped skin_data.txt).
@@ -103,7 +104,21 @@ for target in "$WORK/no-such-dir/x.png" folder.png; do
         && pass "refused alike: $driver_err" || fail "refusals differ: $driver_status '$driver_err', $status '$(cat "$WORK/err")'"
 done
 
-# 4. The software program draws pictures only: the window is refused in one line, status 2.
+# 4. A DISPLAY that names no server (one left over from a session that has ended): the pictures go to the software
+#    program as with none, the same bytes, nothing said, and no window tried (no "could not open a window").
+none=199
+while [ -e "/tmp/.X11-unix/X$none" ]; do none=$((none + 1)); done
+for entry in "${pictures[@]}"; do
+    read -r file args <<<"$entry"
+    case $file in *.webp) continue ;; esac
+    # shellcheck disable=SC2086
+    (cd "$D" && DISPLAY=":$none" timeout 120 "$EXE" $args >"$WORK/out" 2>"$WORK/err"); status=$?
+    [ "$status" = 0 ] && [ ! -s "$WORK/out" ] && [ ! -s "$WORK/err" ] && cmp -s "$D/$file" "$D/soft-$file" \
+        && pass "DISPLAY=:$none (no server): $args, drawn by the software program" \
+        || fail "DISPLAY=:$none: $args: status $status, $(cat "$WORK/out" "$WORK/err")"
+done
+
+# 5. The software program draws pictures only: the window is refused in one line, status 2.
 out=$(cd "$D" && env -u DISPLAY "$SOFT" 2>"$WORK/err"); status=$?
 [ "$status" = 2 ] && [ -z "$out" ] && [ "$(wc -l <"$WORK/err")" = 1 ] && pass "software program, no window: $(cat "$WORK/err")" \
     || fail "software program's window: status $status, $(cat "$WORK/err")"

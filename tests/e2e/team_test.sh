@@ -85,6 +85,23 @@ done < <(convert "$T/tally.png" "${args[@]}" null: 2>/dev/null)
 [ "$badges" = " 99,165 1047,589 1205,981" ] && pass "badges where the counts say:$badges" || fail "badges at$badges"
 [ "$crossed" = " 1047,589" ] && pass "crossed where everyone rejected:$crossed" || fail "crossed at$crossed"
 
+# 5b. The same three votes on Midas Regent, each cast on an earlier drawing (the seen file beside each log names
+#     another fingerprint): the table counts them apart (0/3 and a line each), and so does its picture: Regent keeps
+#     a badge but is not crossed out, and the title's "by all" drops to 0.
+for who in ann bo "cy lee"; do
+    printf '# build: linux-x86_64 recipe 2\n2 6\t0000000000000001\n' >"$T/$who/bad_skins.seen.txt"
+done
+run --tally ann bo "cy lee"
+grep -q '^0/3  2 6  Midas Regent' "$WORK/out" && [ "$(grep -c 'rejected, on an earlier drawing' "$WORK/out")" = 3 ] \
+    && pass "the table: Regent 0/3, three votes on an earlier drawing" || { fail "the table with earlier votes"; cat "$WORK/out"; }
+run --tally ann bo "cy lee" --sheet earlier.png
+crossed_at=$(convert "$T/earlier.png" -print "%[fx:p{1022,564}.r*255 >= 180 && p{1022,564}.g*255 <= 90]" null: 2>/dev/null)
+badge_at=$(convert "$T/earlier.png" -print "%[fx:p{1120,509}.r*255==200 && p{1120,509}.g*255==30]" null: 2>/dev/null)
+[ "$status" = 0 ] && [ "$crossed_at" = 0 ] && [ "$badge_at" = 1 ] && ! cmp -s "$T/tally.png" "$T/earlier.png" \
+    && pass "the sheet: Regent's earlier votes neither cross it out nor count as current, its badge kept" \
+    || fail "the sheet with earlier votes: status $status, crossed $crossed_at, badge $badge_at"
+rm -f "$T"/*/bad_skins.seen.txt
+
 # 6. A merge onto the log of a picker running on it: refused, and the picker's log untouched; the picker opened
 #    on the merged log shows it and keeps saving.
 start_app "$T/lead"

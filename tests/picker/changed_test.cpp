@@ -282,4 +282,22 @@ TEST_F(Changed, BShowsTheDrawingBeforeTheLastSwapBesideTheDrawingNowAndGivesTheC
     EXPECT_EQ(st_->compare.count, 1) << "the compare set is back";
     EXPECT_EQ(st_->compare.before, nullptr);
     EXPECT_EQ(CompareNumber(&st_->compare, 0, 2), 1);
+
+    // In the compare view, B on a member shows its before and now; Escape goes back to the compare view.
+    Frame(kOver01, {KEY_C});
+    Frame(kOver01, {KEY_ENTER});
+    ASSERT_TRUE(st_->compare.open);
+    CompareCell cells[COMPARE_MAX];
+    CompareCells(2, cells);
+    const Vector2 onNewest = {cells[1].cx, cells[1].cy};  // (0, 1), added second
+    Frame(onNewest, {KEY_B});
+    calls = Frame(onNewest);
+    EXPECT_NE(st_->compare.before, nullptr);
+    EXPECT_TRUE(HasText(calls, "before"));
+    EXPECT_EQ(DrawnAt(calls, {9, 9, 9, 9}).size(), 1u);
+    Frame(onNewest, {KEY_ESCAPE});
+    Frame(onNewest);
+    EXPECT_TRUE(st_->compare.open) << "the compare view is back";
+    EXPECT_EQ(st_->compare.count, 2);
+    EXPECT_EQ(st_->compare.before, nullptr);
 }

@@ -44,6 +44,12 @@ const Sequence kFound[] = {
         {665, 684, TAP, 0, 0, false, {{0, RAYLIB, 0}, {0, RAYLIB, 0}}},
         {1224, 580, NO_CLICK, HELD_CTRL, 0, false, {{KEY_Z, BOTH, 0}, {0, RAYLIB, 0}}},
     }},
+    // The wheel scrolled the grid behind the help panel, which takes every input only to close.
+    {true, {
+        {1490, 630, NO_CLICK, 0, 0, false, {{KEY_PAGE_DOWN, BOTH, 0}, {0, RAYLIB, 0}}},
+        {727, 661, NO_CLICK, 0, 0, false, {{KEY_F1, BOTH, 0}, {0, RAYLIB, 0}}},
+        {831, 647, NO_CLICK, 0, 2, false, {{0, RAYLIB, 0}, {0, RAYLIB, 0}}},
+    }},
 };
 
 }  // namespace

@@ -265,3 +265,19 @@ TEST_F(Noting, TheLoupesHeldSpaceIsNotTypedButALaterSpaceIs) {
     Frame(kOver00, {KEY_SPACE}, " b", {});
     EXPECT_STREQ(st_->note.text, "a b");
 }
+
+// The caret blinks on the window's clock: paused drawings do not stop it.
+TEST_F(Noting, TheCaretBlinksWhileTheAnimationIsPaused) {
+    Frame(kOver00, {KEY_P}, "p");  // paused
+    PressN(kOver00);
+    ASSERT_EQ(Noted(), "0.0");
+    auto caretShown = [](const std::vector<Call> &calls) {
+        for (const Call &c : calls)
+            if (c.op == Op::Rectangle && c.f[2] == 2.0f) return true;
+        return false;
+    };
+    int shown = 0, hidden = 0;
+    for (int i = 0; i < 90; i++) (caretShown(Frame(kOver00)) ? shown : hidden)++;  // a second and a half
+    EXPECT_GT(shown, 20);
+    EXPECT_GT(hidden, 20);
+}

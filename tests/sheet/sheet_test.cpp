@@ -261,7 +261,8 @@ TEST_F(Sheet, EachSetShowsItsVariantsInSlotOrderAndOnlyAllCrossesOut) {
 }
 
 // A tally's picture: every variant, a badge "count/reviewers" where anyone rejected it, a cross where everyone
-// did; the title says how many reviewers and who.
+// did; the title says how many reviewers and who. Rejections cast on an earlier drawing are counted apart, as the
+// table counts them: not in the count, the cross or the title, but after the count on the badge.
 TEST_F(Sheet, TallyPictureMarksEachVariantWithItsCount) {
     static Tally T;
     memset(&T, 0, sizeof T);
@@ -272,6 +273,9 @@ TEST_F(Sheet, TallyPictureMarksEachVariantWithItsCount) {
     T.count[0][1] = 3;
     T.count[3][4] = 1;
     T.count[5][8] = 2;
+    T.earlierCount[5][8] = 1;
+    T.count[2][6] = 3;  // all three on an earlier drawing: a 0/3 row in the table
+    T.earlierCount[2][6] = 3;
     T.count[0][12] = 3;  // a slot without a drawing: no cell, not counted
     flags_[1][0] = 1;    // the working directory's own flags play no part
     SheetLayout L;
@@ -299,14 +303,16 @@ TEST_F(Sheet, TallyPictureMarksEachVariantWithItsCount) {
             while (i < calls.size() && !(calls[i].op == Op::Ring && calls[i].f[0] == cx && calls[i].f[1] == cy)) i++;
             ASSERT_LT(i, calls.size());
             const bool crossed = calls[i + 1].op == Op::LineEx && SameColor(calls[i + 1].col[0], kStrike);
-            EXPECT_EQ(crossed, T.count[s][v] == 3);
+            const int earlier = T.earlierCount[s][v], now = T.count[s][v] - earlier;
+            EXPECT_EQ(crossed, now == 3);
             const size_t after = i + (crossed ? 3 : 2);  // past the label
             const bool marked = after + 1 < calls.size() && calls[after].op == Op::Rectangle &&
                                 SameColor(calls[after].col[0], badge);
             EXPECT_EQ(marked, T.count[s][v] > 0);
             if (!marked) continue;
             badges++;
-            const std::string text = std::to_string(T.count[s][v]) + "/3";
+            const std::string text =
+                std::to_string(now) + "/3" + (earlier ? ", " + std::to_string(earlier) + " earlier" : "");
             const SheetBadge b = SheetBadgeAt(L, cx, cy, StandinTextWidth(text.c_str(), L.headerSize));
             EXPECT_EQ(calls[after].f[0], b.x);
             EXPECT_EQ(calls[after].f[1], b.y);
@@ -317,7 +323,7 @@ TEST_F(Sheet, TallyPictureMarksEachVariantWithItsCount) {
             EXPECT_LE(b.y + b.h, cy - 1.6f * 30);
         }
     }
-    EXPECT_EQ(badges, 3);
+    EXPECT_EQ(badges, 4);
 }
 
 // A family with nothing in the set is left out whole; an empty set gets a sheet that says so.

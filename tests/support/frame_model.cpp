@@ -590,6 +590,8 @@ std::string StepFrame(Model &m, PickerState *st, const FrameIn &in, bool latched
         return "the grid scrolled under the compare view";
     if (noting && !viewTakes && (m.scrollY != std::min(before, p.maxScroll) || m.dragging))
         return "the grid scrolled under the note field";
+    if (swallowed && !viewTakes && (m.scrollY != std::min(before, p.maxScroll) || m.dragging))
+        return "the grid scrolled under the help panel";
     if (!viewTakes && (m.scrollY < 0 || m.scrollY > p.maxScroll))
         return "scroll " + std::to_string(m.scrollY) + " outside 0.." + std::to_string(p.maxScroll);
     const bool onBar = in.x >= SCROLLBAR_GRAB_X && in.x < 1500 && in.y >= 56 && in.y < 860;

@@ -210,6 +210,7 @@ GlyphInfo *LoadFontData(const unsigned char *, int, int, const int *, int, int, 
     return &one;
 }
 void UnloadFontData(GlyphInfo *, int) {}
+void SetTraceLogLevel(int) {}
 int GetCodepointNext(const char *text, int *size) {
     const unsigned char *p = (const unsigned char *)text;
     *size = 1;

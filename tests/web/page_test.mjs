@@ -352,7 +352,7 @@ try {
   await page.setViewport({ width: 1500, height: 860 + BAR });
   const seen = await download(page, "bad_skins.seen.txt");
   const seenLines = seen.split("\n");
-  check(seenLines[2] === "# build: web" &&
+  check(seenLines[2] === "# build: web recipe 2" &&
         seenLines.filter((l) => /^\d+ \d+\t[0-9a-f]{16}$/.test(l)).length === 59,
         "Download hands out the seen file beside the log: all 59 drawings under the page's kind",
         JSON.stringify(seenLines.slice(0, 4)));
