@@ -42,8 +42,9 @@ if [ "$want_live" = 1 ] || [ "$want_test" = 1 ]; then pkgs="$pkgs ninja-build"; 
                                   libbenchmark-dev time"
 # A font with Cyrillic and Greek for the tests of --font (the program ships none: its user brings one).
 [ "$want_test" = 1 ] && pkgs="$pkgs fonts-dejavu-core"
-# The fuzz targets, which the suite builds: clang and its runtimes (libFuzzer, the sanitizers); about 260 MB installed.
-[ "$want_test" = 1 ] && pkgs="$pkgs clang libclang-rt-dev"
+# The fuzz targets, which CI builds: clang and its runtimes (libFuzzer, the sanitizers), about 260 MB installed, and
+# the font loader's own sources (stb_truetype), which the font target compiles with the sanitizers.
+[ "$want_test" = 1 ] && pkgs="$pkgs clang libclang-rt-dev libstb-dev"
 # The Windows build: the cross compiler (GCC with POSIX threads), Wine to run what it builds, zip for the
 # package, GoogleTest's sources for the cross-built unit tests. About 1.1 GB installed.
 [ "$want_windows" = 1 ] && pkgs="$pkgs g++-mingw-w64-x86-64-posix wine wine64 zip googletest"
