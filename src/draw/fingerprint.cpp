@@ -6,8 +6,6 @@
 
 const float kFingerprintMoments[FINGERPRINT_MOMENTS] = {0.0f, 0.37f, 1.3f, 2.9f};
 const float kFingerprintRadii[FINGERPRINT_RADII] = {20.0f, 30.0f, 67.0f, 92.0f, 120.0f, 125.0f, 163.0f};
-// Recipe 1 (never named in a seen file) recorded the moments at radius 30 only.
-const char kFingerprintRecipe[] = "recipe 2";
 
 // ---------------------------------------------------------------------------------------------------------
 // The hash: each call's number and its arguments, numbers rounded to 1/64, mixed in one 64-bit word at a time

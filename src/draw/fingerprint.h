@@ -25,7 +25,9 @@ constexpr int FINGERPRINT_MOMENTS = 4;
 extern const float kFingerprintMoments[FINGERPRINT_MOMENTS];
 constexpr int FINGERPRINT_RADII = 7;
 extern const float kFingerprintRadii[FINGERPRINT_RADII];
-extern const char kFingerprintRecipe[];  // "recipe 2"
+// Recipe 1 (never named in a seen file) recorded the moments at radius 30 only. Defined here, so that naming it
+// links nothing of the recorder into a program that records the calls its own way (the timing programs).
+inline constexpr char kFingerprintRecipe[] = "recipe 2";
 
 // Recording by hand (the guarded calls of live designs' modules use these): between Begin and End the drawing
 // calls are hashed, not drawn. End returns the hash (never 0). Recordings do not nest.
