@@ -43,7 +43,7 @@ live:
 # Every target of the plain build is built before anything runs, so one that no longer builds stops the suite at
 # once (the timing programs too: the suite only checks that bench_frame records every drawing call). Then
 # tests/run.sh runs its tests several at a time while the sanitized build compiles beside them, and the sanitized
-# build's tests after (all but the window-input scripts, which .ci/run adds). The live build's modules are built
+# build's tests after (all but those labelled ci_sanitized, which .ci/run adds). The live build's modules are built
 # by the live designs' end-to-end test, into this build tree, once.
 test: setup-test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPICKER_BUILD_BENCH=ON >/dev/null
@@ -59,10 +59,11 @@ test-sanitized:
 	cd $(BUILD)-asan && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest -j $(CTEST_JOBS) --output-on-failure
 
-# What .ci/run checks after `make test`: the window-input scripts under the sanitizers, the fuzz targets built.
+# What .ci/run checks after `make test`: the scripts labelled ci_sanitized under the sanitizers, the fuzz targets
+# built.
 test-ci-rest: setup-test
 	cd $(BUILD)-asan && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest -j $(CTEST_JOBS) --output-on-failure -L input
+	  ctest -j $(CTEST_JOBS) --output-on-failure -L ci_sanitized
 	@$(MAKE) --no-print-directory fuzz-targets
 
 # The fuzz targets as libFuzzer programs (clang, with the sanitizers), built but not run.

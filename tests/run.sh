@@ -3,7 +3,7 @@
 # 1. The plain build's tests, several at a time (most of the end-to-end scripts wait on their window), while the
 #    sanitized build is compiled beside them at a lower priority.
 # 2. The sanitized build's tests (AddressSanitizer and UndefinedBehaviorSanitizer): every one but the scripts
-#    labelled `input`, whose instrumented work the others already run there; with --all (.ci/run) those too.
+#    labelled `ci_sanitized`, whose instrumented lines the others already run there; with --all every one.
 # Each phase's time is printed at the end. Set CTEST_JOBS to run more or fewer tests at a time.
 set -u
 plain=$1 sanitized=$2
@@ -35,7 +35,7 @@ if [ "$(cat "$sanitized/build.status" 2>/dev/null)" != 0 ]; then
 fi
 
 t2=$(date +%s)
-select=(-LE input)
+select=(-LE ci_sanitized)
 [ "$all" = 1 ] && select=()
 (cd "$sanitized" && ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest -j "$jobs" --output-on-failure "${select[@]}")
