@@ -134,7 +134,8 @@ try {
   let log = await download(page);
   check(log === two, "Download hands out the log's exact bytes", JSON.stringify(log));
 
-  // 5. A reload keeps both picks.
+  // 5. A reload keeps both picks (once stored: a reload while a store is under way asks first, see 12b).
+  await stored(page);
   await page.reload();
   await frames(page);
   check((await rejected(page)) === 2, "a reload keeps the picks");
@@ -270,8 +271,8 @@ try {
   // 12. The site's data cleared while the page is open (as a browser's "clear site data" or an eviction does):
   //     the next pick is stored all the same, with the log whole, and a new tab starts with it.
   const cdp = await page.target().createCDPSession();
+  await stored(page);
   await cdp.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "indexeddb" });
-  await sleep(500);
   await page.mouse.click(FIRST[0], FIRST[1] + BAR);  // Clock: rejected once more
   await waitFor(async () => (await rejected(page)) === keptCount + 1, "a pick after the site's data was cleared");
   await stored(page);  // the store, and its second try
@@ -283,6 +284,64 @@ try {
   const inNewTab = await download(page);
   check(inNewTab === afterClear, "a new tab has every pick, the one before the clearing too",
         JSON.stringify([inNewTab, afterClear]));
+
+  // 12b. The site's data cleared while a store is under way (20 to 60 ms after a click), then two more picks: every
+  //      pick survives a reload, the ones before the clearing too, and nothing says a change was not kept. Then a
+  //      reload asked for at once after a click waits for the store (the page asks before leaving; staying lets the
+  //      store end).
+  for (const delay of [0, 20, 40, 60]) {
+    // Each trial from no picks, so that the first preview stays Chronovore's (cleared by a header-only log).
+    await page.evaluate((header) => { FS.writeFile("/picks/bad_skins.txt", header); Module._PickerWebReplaced(); },
+                        HEADER);
+    await stored(page);
+    await frames(page);
+    const before = await rejected(page);
+    const clearing = await page.target().createCDPSession();
+    for (let i = 0; i < 3; i++) {
+      await page.mouse.click(FIRST[0], FIRST[1] + BAR);  // the first preview shown: a variant not rejected yet
+      if (i === 0) {
+        await sleep(delay);
+        await clearing.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "all" });
+      }
+      await waitFor(async () => (await rejected(page)) === before + i + 1, `cleared ${delay} ms: click ${i + 1} rejects`);
+      await frames(page);
+    }
+    const log = await download(page);
+    await stored(page);
+    check(!/did not keep/.test(await note(page)), `cleared ${delay} ms into a store: nothing said lost`,
+          await note(page));
+    await page.reload();
+    await frames(page);
+    check((await rejected(page)) === before + 3 && (await download(page)) === log,
+          `cleared ${delay} ms into a store: every pick survives a reload`, `${await rejected(page)} of ${before + 3}`);
+    await clearing.detach().catch(() => {});
+  }
+  {
+    const before = await rejected(page);
+    let leaving = "";
+    const onDialog = async (d) => { leaving = d.type(); await d.dismiss(); };
+    page.on("dialog", onDialog);
+    // The reload is asked for in the page as soon as the click is made, while its store is under way.
+    const reloading = page.evaluate((n) => new Promise((resolve) => {
+      const look = () => {
+        if (Module._PickerWebRejected() !== n) { setTimeout(look, 0); return; }
+        const busy = Module.pickerStoring();
+        if (busy) setTimeout(() => location.reload(), 0);  // after the answer: the question holds the page
+        resolve(busy);
+      };
+      look();
+    }), before + 1);
+    await page.mouse.click(FIRST[0], FIRST[1] + BAR);
+    const busy = await reloading;
+    await sleep(500);
+    page.off("dialog", onDialog);
+    check(!busy || leaving === "beforeunload", "leaving while a store is under way asks first",
+          `store under way: ${busy}, asked: ${leaving || "nothing"}`);
+    await stored(page);
+    await page.reload();
+    await frames(page);
+    check((await rejected(page)) === before + 1, "a reload asked for at once after a click keeps the click");
+  }
 
   // 13. The keyboard: Escape with nothing open hands the focus to the bar, keys there are not the picker's, Tab
   //     moves along the bar and into the canvas, where Tab is the picker's; the file dialog gives the focus back.
