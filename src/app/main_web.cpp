@@ -21,6 +21,7 @@
 #include "platform/allocator.h"
 #include "platform/platform.h"
 #include "raylib.h"
+#include "rlgl.h"
 
 static const char kPicksDir[] = "/picks";   // the directory the page keeps in the browser's storage
 static const char kStage[] = "#stage";      // the page's element whose size the canvas takes
@@ -69,6 +70,13 @@ static void FollowStage() {
     if (w == EM_ASM_INT({ return screen.width; }) && h == EM_ASM_INT({ return screen.height; })) h--;
     if (w != GetScreenWidth() || h != GetScreenHeight()) SetWindowSize(w, h);
 }
+
+#ifdef PICKER_SOFTWARE_RENDERER
+// raylib's software renderer counts a scissor's rows from the top of its frame, where raylib hands them over from
+// the bottom (as for a graphics card): the view's scissors are given to it again from the top, or the grid would be
+// cut off at the foot by the title band's height and drawn over the title lines.
+static void ScissorFromTop(int x, int y, int w, int h) { rlScissor(x, y, w, h); }
+#endif
 
 static void Frame(void *arg) {
     FollowStage();
@@ -209,6 +217,9 @@ int main() {
     }
     BuildTextFont();  // the font kept from an earlier visit, when there is one
     InstallLatches();
+#ifdef PICKER_SOFTWARE_RENDERER
+    ViewScissorAgain(ScissorFromTop);
+#endif
     InitPicker(&st, fns);
     emscripten_set_main_loop_arg(Frame, &st, 0, 1);
     return 0;
