@@ -76,6 +76,24 @@ try {
     await page.close();
   }
 
+  // 1b. Left to choose (no ?renderer=), the page passes over a WebGL drawn in software: the tests' Chromium gives
+  //     SwiftShader even to a context that must fail on a major performance caveat, or no WebGL at all. The software
+  //     build is loaded, and the bar says why. In a context of its own, so that it holds no lock of this origin's.
+  {
+    const context = await browser.createBrowserContext();
+    const bare = await context.newPage();
+    await bare.goto(url.replace(/\?.*$/, ""));
+    await bare.waitForFunction(() => document.querySelector("script[src^='skin_picker']"), { timeout: 10000 });
+    const chosen = await bare.evaluate(() => [document.getElementById("renderer").textContent,
+                                              document.getElementById("renderer").title,
+                                              document.querySelector("script[src^='skin_picker']").src]);
+    check(chosen[0] === "software" && /skin_picker_software\.js$/.test(chosen[2]),
+          "left to choose, the page draws in software", chosen.join(" | "));
+    if (!process.env.PICKER_NO_WEBGL) check(/SwiftShader/i.test(chosen[1]), "the bar says SwiftShader was passed over",
+                                            chosen[1]);
+    await context.close();
+  }
+
   // 2. The page draws the picker: the first preview's disc and the title line.
   let page = await openPage();
   await frames(page, 5);
