@@ -106,34 +106,80 @@ EMSCRIPTEN_KEEPALIVE void PickerWebReplaced() {
     st.history.count = st.history.done = 0;
 }
 
-// The file the page put at kChosen, read as the log is: how many picks it holds. -1 when it holds none and does
-// not start with the log's header line either (no log: a picture, a program, an empty file), -2 when it is saved
-// as UTF-16, which the log reader does not read.
-EMSCRIPTEN_KEEPALIVE int PickerWebPicksIn() {
+// What a file chosen with either Open button is, so that each is taken as what it is or refused before anything is
+// asked. By its first line when the picker wrote it (the log's, the notes file's or the seen file's header), else by
+// its lines: notes lines whose texts are all fingerprints are a seen file's, other notes lines a notes file's, and
+// anything else is read as a log. WEB_FILE_NONE: nothing of any kind in it and no header either (a picture, a
+// program, an empty file, a shopping list).
+enum WebFileKind { WEB_FILE_NONE, WEB_FILE_LOG, WEB_FILE_NOTES, WEB_FILE_SEEN, WEB_FILE_UTF16 };
+static int chosenCount;  // what PickerWebFileKind found in it: the log's picks, the notes, the seen drawings
+
+static bool StartsWith(const char *s, const char *prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
+
+static bool IsFingerprint(const char *text) {
+    if (strlen(text) != FINGERPRINT_DIGITS) return false;
+    for (const char *c = text; *c; c++)
+        if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f'))) return false;
+    return true;
+}
+
+// The file the page put at kChosen: its kind (WebFileKind), and in PickerWebFileCount how many picks, notes or
+// seen drawings of this page's kind of build it holds.
+EMSCRIPTEN_KEEPALIVE int PickerWebFileKind() {
+    chosenCount = 0;
     OpenResult opened = OPEN_DONE;
     FILE *f = OpenTextFile(kChosen, &opened);
-    if (opened == OPEN_UTF16) return -2;
-    if (!f) return -1;
-    char head[32] = "";
+    if (opened == OPEN_UTF16) return WEB_FILE_UTF16;
+    if (!f) return WEB_FILE_NONE;
+    char head[64] = "";
     if (!fgets(head, sizeof head, f)) head[0] = '\0';
     fclose(f);
+    static Notes read;
+    const NotesRead noted = ReadNotesFile(kChosen, &read);
+    bool allPrints = noted.notes > 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (read.text[s][v][0] && !IsFingerprint(read.text[s][v])) allPrints = false;
+    const bool seenFile = StartsWith(head, "# the drawing of each variant") ||
+                          (!StartsWith(head, "#") && allPrints);
+    if (seenFile) {
+        static Seen prints;
+        chosenCount = ReadSeenFile(kChosen, &prints).prints;
+        return WEB_FILE_SEEN;
+    }
+    if (StartsWith(head, "# notes on skin variants") || (!StartsWith(head, "# bad_skins.txt") && noted.notes > 0)) {
+        chosenCount = noted.notes;
+        return WEB_FILE_NOTES;
+    }
     static unsigned char picks[SKIN_COUNT][VARIANT_SLOTS];
     memset(picks, 0, sizeof picks);
     ReadLogFile(kChosen, picks);
-    int n = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
-        for (int v = 0; v < VARIANT_SLOTS; v++) n += picks[s][v];
-    if (n == 0 && strncmp(head, "# bad_skins.txt", 15) != 0) return -1;
-    return n;
+        for (int v = 0; v < VARIANT_SLOTS; v++) chosenCount += picks[s][v];
+    return chosenCount > 0 || StartsWith(head, "# bad_skins.txt") ? WEB_FILE_LOG : WEB_FILE_NONE;
+}
+
+EMSCRIPTEN_KEEPALIVE int PickerWebFileCount() { return chosenCount; }
+
+// The page has just written a chosen seen file in the seen file's place: what the reviewer last saw of each drawing
+// is read from it (a variant it names nothing for counts as seen at its drawing now) and saved in the file's own
+// form, and the variants drawn anew since are marked from the next frame.
+EMSCRIPTEN_KEEPALIVE void PickerWebSeenReplaced() {
+    if (LoadSeen() == OPEN_UTF16) PlatformRemoveFile(kSeenName);  // the page refuses one before it gets here
+    SaveSeen();
 }
 
 // Nothing open in the picker that Escape would close (the help panel, the compare view, the note field): the page
 // then takes Escape to hand the focus back to its bar.
 EMSCRIPTEN_KEEPALIVE int PickerWebNothingOpen() { return !st.helpOpen && !st.compare.open && !st.note.open; }
 
-// The note field is open: Space is a character typed into it, which the browser hands over only when its key
-// going down is left alone.
-EMSCRIPTEN_KEEPALIVE int PickerWebTyping() { return st.note.open; }
+// Notes kept now, for the page's question before a notes file replaces them.
+EMSCRIPTEN_KEEPALIVE int PickerWebNoteCount() {
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) n += HasNote(notes, s, v) ? 1 : 0;
+    return n;
+}
 
 // The page has just written a chosen notes file in the notes file's place: its notes replace the current ones,
 // read as at start (the lines it cannot read kept for the next save), and saved in the file's own form. Undo

@@ -2,6 +2,7 @@
 // and survives a reload, clicks reject and restore, the picks survive a reload, are handed out and taken in as files, a second tab waits for the first, keys stay with the picker, the
 // canvas follows the viewport; then frames per second in the page. Serves dist/web from 127.0.0.1 itself.
 // Usage: node page_test.mjs DIST_WEB_DIR
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -32,12 +33,14 @@ const pixel = (page, x, y) => page.evaluate((x, y) => {
   return Array.from(g.getImageData(0, 0, 1, 1).data.slice(0, 3));
 }, x, y);
 
-// A file as the Download button hands it out: the log, or the seen file it hands out beside it.
+// A file as its Download button hands it out: the log, or the seen file. Each button hands out its one file.
 async function download(page, name = "bad_skins.txt") {
   return page.evaluate(async (name) => {
-    document.getElementById("download").click();
+    const before = window.downloadNames.length;
+    document.getElementById(name === "bad_skins.txt" ? "download" : "download-seen").click();
+    if (window.downloadNames.length !== before + 1) return `<${window.downloadNames.length - before} files handed out>`;
     const at = window.downloadNames.lastIndexOf(name);
-    return at < 0 ? "<not handed out>" : new TextDecoder().decode(await window.downloads[at].arrayBuffer());
+    return at < before ? "<not handed out>" : new TextDecoder().decode(await window.downloads[at].arrayBuffer());
   }, name);
 }
 
@@ -134,6 +137,14 @@ try {
   await frames(page);
   const reloaded = await downloadNotes(page);
   check(reloaded === noted, "a reload keeps the note", JSON.stringify(reloaded));
+  // Typed at once after N, 40 ms a key, every space arrives (the note field opens a frame later).
+  await page.mouse.move(FIRST[0], FIRST[1] + BAR);
+  await frames(page);
+  await page.keyboard.press("KeyN");
+  await page.keyboard.type(" a b c", { delay: 40 });
+  await page.keyboard.press("Enter", HELD);
+  await frames(page);
+  await waitFor(async () => /\t[^\n]*a b c\n/.test(await downloadNotes(page)), "spaces typed at once after N arrive");
   await page.mouse.move(0, 0);
 
   // 4. A click held 100 ms rejects Clock; a quick click (press and release at once) rejects the next.
@@ -218,7 +229,8 @@ try {
   for (const key of ["Space", "PageDown", "End"]) await page.keyboard.press(key, HELD);
   await frames(page);
   const keys = await page.evaluate(() => window.defaultsPrevented);
-  check(["F1", "Escape", "Space", "PageDown", "End"].every((k) => keys.includes(`${k}:true`)),
+  // Space's press is left to the browser (a space typed into a note must arrive); its scroll is what is prevented.
+  check(["F1", "Escape", "PageDown", "End"].every((k) => keys.includes(`${k}:true`)),
         "the picker's keys do nothing in the browser", keys.join(" "));
   check((await page.evaluate(() => [window.scrollY, document.scrollingElement.scrollTop].join())) === "0,0",
         "the page does not scroll");
@@ -269,6 +281,61 @@ try {
     check(question === "", `${name}: nothing is asked`, question);
     check((await rejected(page)) === picksBefore && (await download(page)) === kept, `${name}: the picks stay`);
     check((await page.evaluate(() => document.activeElement.id)) === "canvas", `${name}: the canvas has the focus`);
+  }
+
+  // One check for both Open buttons: each file taken as what it is, its question naming it, or refused before
+  // anything is asked, nothing changed, the refusal staying until it is closed. Every question is dismissed here.
+  {
+    const seenText = await download(page, "bad_skins.seen.txt");
+    const notesBefore = await downloadNotes(page);
+    const files = {
+      "bad_skins.seen.txt": Buffer.from(seenText),
+      "their.notes.txt": Buffer.from(NOTES_HEADER + "1 0\tmap too plain\n"),
+      "bad_skins.txt": Buffer.from(kept),
+      "pic.png": notLogs[0][1],
+      "empty.txt": Buffer.alloc(0),
+      "wide.notes.txt": Buffer.from("\ufeff0 3\tnote\n", "utf16le"),
+      "huge.txt": Buffer.alloc(5 << 20, "0 3\n"),
+    };
+    const cases = [  // the button, the file, what is asked or what the line under the bar says
+      ["#open", "bad_skins.seen.txt", /last saw of each drawing with the 59 drawings in bad_skins\.seen\.txt/],
+      ["#open", "their.notes.txt", /Replace your \d+ notes? with the 1 note in their\.notes\.txt/],
+      ["#open-notes", "their.notes.txt", /Replace your \d+ notes? with the 1 note in their\.notes\.txt/],
+      ["#open", "huge.txt", null, /huge\.txt is larger than any bad_skins\.txt: nothing was changed/],
+      ["#open-notes", "bad_skins.txt", null, /bad_skins\.txt is a bad_skins\.txt, not a notes file/],
+      ["#open-notes", "bad_skins.seen.txt", null, /is a seen file, not a notes file/],
+      ["#open-notes", "pic.png", null, /pic\.png holds no notes and is no notes file/],
+      ["#open-notes", "empty.txt", null, /holds no notes/],
+      ["#open-notes", "wide.notes.txt", null, /saved as UTF-16/],
+      ["#open-notes", "huge.txt", null, /larger than any notes file/],
+    ];
+    for (const [button, name, asks, says] of cases) {
+      const file = path.join(profile, name);
+      fs.writeFileSync(file, files[name]);
+      let question = "";
+      const onDialog = async (d) => { question = d.message(); await d.dismiss(); };
+      page.on("dialog", onDialog);
+      await page.evaluate(() => document.getElementById("note-close").click());
+      if (button === "#open-notes") await page.click("#more-files");  // in the More files menu
+      const [chooser] = await Promise.all([page.waitForFileChooser(), page.click(button)]);
+      await chooser.accept([file]);
+      const what = `${button.slice(1)} with ${name}`;
+      if (asks) {
+        await waitFor(async () => question !== "", `${what}: asked first`);
+        check(asks.test(question), `${what}: the question says what it takes`, question);
+      } else {
+        await waitFor(async () => says.test(await note(page)), `${what}: refused, and the line says why`);
+        await sleep(1000);
+        check(says.test(await note(page)) && question === "", `${what}: nothing asked, the refusal stays`,
+              `${question} | ${await note(page)}`);
+      }
+      page.off("dialog", onDialog);
+      check((await download(page)) === kept && (await downloadNotes(page)) === notesBefore &&
+            (await page.evaluate(() => document.activeElement.id)) === "canvas",
+            `${what}: nothing changed, the canvas has the focus`);
+    }
+    await page.click("#note-close");
+    check((await note(page)) === "", "the message line closes");
   }
 
   // A log saved with a UTF-8 byte-order mark (as Notepad may): every pick taken, the first line's too.
@@ -378,12 +445,12 @@ try {
   await page.keyboard.press("Tab", HELD);
   check((await focused()) === "open", "Tab from Download reaches Open", await focused());
   const walked = [];
-  for (let i = 0; i < 4; i++) {
+  for (let i = 0; i < 3; i++) {
     await page.keyboard.press("Tab", HELD);
     walked.push(await focused());
   }
-  check(walked.join() === "help,download-notes,open-notes,canvas",
-        "Tab goes on through Help and the notes' buttons into the canvas", walked.join());
+  check(walked.join() === "help,more-files,canvas", "Tab goes on through Help and More files into the canvas",
+        walked.join());
   await page.keyboard.press("Tab", HELD);
   check((await focused()) === "canvas", "Tab inside the canvas is the picker's", await focused());
   const [cancelled] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
@@ -411,30 +478,52 @@ try {
   console.log(`fps ${fps2.toFixed(2)} in the page at the top at a pixel ratio of 2 (5 s, load average ` +
               `${os.loadavg().map((l) => l.toFixed(2)).join(" ")})`);
 
-  // 15. A window 400 px wide: every button of the bar inside it, the canvas below the bar.
+  // 15. A window 400 px wide: every button of the bar inside it, on two lines at most, the canvas below the bar;
+  //     the More files menu opened inside it too.
   await page.setViewport({ width: 400, height: 700 });
   await frames(page, 3);
-  const boxes = await page.evaluate(() => [...document.querySelectorAll("#bar button, #canvas")].map((e) => {
+  await page.click("#more-files");
+  const boxes = await page.evaluate(() => [...document.querySelectorAll("#bar button, #more-files, #canvas")].map((e) => {
     const r = e.getBoundingClientRect();
     return { id: e.id, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
   }));
+  await page.click("#more-files");
   const buttons = boxes.filter((b) => b.id !== "canvas");
-  const barBottom = Math.max(...buttons.map((b) => b.bottom));
+  const barBottom = await page.$eval("#bar", (b) => b.getBoundingClientRect().bottom);
+  check(barBottom <= 52, "at 400 px the bar takes two lines at most", barBottom);
   check(buttons.every((b) => b.left >= 0 && b.right <= 400 && b.bottom <= 700), "every bar button inside 400 px",
         JSON.stringify(buttons));
   check(boxes.find((b) => b.id === "canvas").top >= barBottom, "the canvas starts below the bar");
 
-  // 16. The seen file, kept beside the log: Download hands it out after the log, every drawing under the page's
-  //     own kind of build; put back with another drawing for Clock, it marks Clock changed after a reload.
+  // 16. The seen file, kept beside the log: Download seen hands it out, every drawing under the page's own kind of
+  //     build; put back with another drawing for Clock, it marks Clock changed after a reload. Download all hands
+  //     out the three files in one zip, byte for byte as their own downloads hand them out.
   await page.setViewport({ width: 1500, height: 860 + BAR });
   const seen = await download(page, "bad_skins.seen.txt");
   const seenLines = seen.split("\n");
   check(seenLines[2] === "# build: web recipe 2" &&
         seenLines.filter((l) => /^\d+ \d+\t[0-9a-f]{16}$/.test(l)).length === 59,
-        "Download hands out the seen file beside the log: all 59 drawings under the page's kind",
+        "Download seen hands out the seen file: all 59 drawings under the page's kind",
         JSON.stringify(seenLines.slice(0, 4)));
   check((await page.evaluate(() => Module._PickerWebChanged())) === 0, "nothing is marked changed on a first run");
   const older = seen.replace(/^0 0\t[0-9a-f]{16}$/m, "0 0\t0000000000000001");
+  {
+    const [name, bytes] = await page.evaluate(async () => {
+      document.getElementById("download-all").click();
+      return [window.downloadNames[window.downloadNames.length - 1],
+              Array.from(new Uint8Array(await window.downloads[window.downloads.length - 1].arrayBuffer()))];
+    });
+    const file = path.join(profile, "bad_skins.zip");
+    fs.writeFileSync(file, Buffer.from(bytes));
+    const inside = JSON.parse(execFileSync("python3", ["-c", "import json, sys, zipfile\n" +
+      "z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n" +
+      "print(json.dumps({i.filename: z.read(i).decode() for i in z.infolist()}))", file]).toString());
+    check(name === "bad_skins.zip" &&
+          Object.keys(inside).join() === "bad_skins.txt,bad_skins.notes.txt,bad_skins.seen.txt" &&
+          inside["bad_skins.txt"] === await download(page) && inside["bad_skins.seen.txt"] === seen &&
+          inside["bad_skins.notes.txt"] === await downloadNotes(page),
+          "Download all hands out the log, the notes and the seen file in one zip", Object.keys(inside).join());
+  }
   await page.evaluate((text) => { FS.writeFile("/picks/bad_skins.seen.txt", text); Module.pickerStore(); }, older);
   await stored(page);
   await page.reload();
