@@ -233,6 +233,37 @@ EMSCRIPTEN_KEEPALIVE void PickerWebSave() { SaveBadSkins(); }
 // page's tests.
 EMSCRIPTEN_KEEPALIVE const char *PickerWebClipStatus() { return st.clip.status; }
 
+// ---- the page's list of the variants, for a screen reader ----------------------------------------------------
+
+static bool IsVariant(int s, int v) { return s >= 0 && s < SKIN_COUNT && v >= 0 && v < VARIANT_SLOTS && fns[s][v]; }
+
+// Variant [s][v]'s family and label, as the log names it ("Midas Crown"); "" where the slot holds none.
+EMSCRIPTEN_KEEPALIVE const char *PickerWebVariantName(int s, int v) {
+    static char name[64];
+    if (!IsVariant(s, v)) return "";
+    snprintf(name, sizeof name, "%s %s", skinMeta[s].name, varMeta[s][v].label);
+    return name;
+}
+
+// Variant [s][v]'s note, "" for none.
+EMSCRIPTEN_KEEPALIVE const char *PickerWebVariantNote(int s, int v) { return IsVariant(s, v) ? notes.text[s][v] : ""; }
+
+// Variant [s][v] as the picture shows it now: 1 rejected, 2 its drawing changed since last seen, 4 noted, 8 the
+// focus ring on it.
+EMSCRIPTEN_KEEPALIVE int PickerWebVariantState(int s, int v) {
+    if (!IsVariant(s, v)) return 0;
+    const bool ring = st.focus.shown && st.focus.skin == s && st.focus.slot == v;
+    return (bad[s][v] ? 1 : 0) | (DrawingChanged(s, v) ? 2 : 0) | (HasNote(notes, s, v) ? 4 : 0) | (ring ? 8 : 0);
+}
+
+// The list's control for variant [s][v]: rejects or restores it, as a click on it does.
+EMSCRIPTEN_KEEPALIVE void PickerWebToggle(int s, int v) { PickerToggle(&st, s, v); }
+
+// The list's focus on variant [s][v]: the picker's focus ring goes there, the grid scrolled to it.
+EMSCRIPTEN_KEEPALIVE void PickerWebFocusOn(int s, int v) {
+    if (IsVariant(s, v)) FocusShowOn(&st.focus, s, v, st.scrollY);
+}
+
 // Frames shown since the start, and the scroll position: for the page's timing and its tests.
 EMSCRIPTEN_KEEPALIVE unsigned PickerWebFrames() { return framesShown; }
 EMSCRIPTEN_KEEPALIVE void PickerWebScrollTo(int y) { st.scrollY = y; }

@@ -445,12 +445,12 @@ try {
   await page.keyboard.press("Tab", HELD);
   check((await focused()) === "open", "Tab from Download reaches Open", await focused());
   const walked = [];
-  for (let i = 0; i < 3; i++) {
+  for (let i = 0; i < 4; i++) {
     await page.keyboard.press("Tab", HELD);
     walked.push(await focused());
   }
-  check(walked.join() === "help,more-files,canvas", "Tab goes on through Help and More files into the canvas",
-        walked.join());
+  check(walked.join() === "help,more-files,BUTTON,canvas",
+        "Tab goes on through Help, More files, the list of variants (one stop) into the canvas", walked.join());
   await page.keyboard.press("Tab", HELD);
   check((await focused()) === "canvas", "Tab inside the canvas is the picker's", await focused());
   const [cancelled] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
@@ -530,6 +530,45 @@ try {
   await frames(page);
   check((await page.evaluate(() => Module._PickerWebChanged())) === 1,
         "a drawing last seen as another is marked changed after a reload");
+
+  // 17. A screen reader's page: axe-core finds no violation; the accessibility tree holds the main landmark and
+  //     every variant as a button named with its state; the list's button rejects and restores its variant, the
+  //     picker's focus ring follows the list's focus, and each decision, the canvas's too, is said.
+  await page.addScriptTag({ path: path.join(path.dirname(new URL(import.meta.url).pathname),
+                                            "node_modules/axe-core/axe.min.js") });
+  const violations = await page.evaluate(async () => (await axe.run(document)).violations
+    .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`));
+  check(violations.length === 0, "axe-core finds no violation", violations.join("; "));
+  const tree = await page.accessibility.snapshot();
+  const nodes = [];
+  const walk = (n) => { nodes.push(n); for (const c of n.children || []) walk(c); };
+  walk(tree);
+  const named = nodes.filter((n) => n.role === "button" && /^\S+ \S+, (kept|rejected)/.test(n.name || ""));
+  check(nodes.some((n) => n.role === "main") && named.length === 59,
+        "the accessibility tree holds the main landmark and the 59 variants with their state", `${named.length} named`);
+  const said = () => page.$eval("#said", (n) => n.textContent);
+  const first = await page.$eval("#variants button", (b) => b.textContent.split(",")[0]);
+  const before17 = await rejected(page);
+  const wasRejected = await page.$eval("#variants button", (b) => /, rejected/.test(b.textContent));
+  await page.focus("#variants button");
+  await frames(page);
+  check((await page.evaluate(() => Module._PickerWebVariantState(0, 0) & 8)) === 8,
+        "the picker's focus ring follows the list's focus");
+  await page.keyboard.press("Enter", HELD);
+  await waitFor(async () => (await rejected(page)) === before17 + (wasRejected ? -1 : 1),
+                "Enter on a variant of the list rejects or restores it");
+  await waitFor(async () => (await said(page)) === `${first} ${wasRejected ? "restored" : "rejected"}`,
+                "and the live region says what it did");
+  await page.keyboard.press("Enter", HELD);
+  await waitFor(async () => (await rejected(page)) === before17, "Enter again takes it back");
+  await page.keyboard.press("ArrowDown", HELD);
+  check((await page.evaluate(() => document.activeElement.textContent.split(",")[0])) !== first,
+        "the arrows move along the list");
+  await page.evaluate(() => Module._PickerWebScrollTo(0));  // the list's focus took the grid to its chips
+  await frames(page);
+  await page.mouse.click(FIRST[0], FIRST[1] + BAR);
+  await waitFor(async () => / rejected$/.test(await said(page)) && (await rejected(page)) === before17 + 1,
+                "a click in the canvas is said too");
 } catch (e) {
   fail(`the run stopped: ${e.stack || e}`);
 }
