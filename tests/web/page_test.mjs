@@ -569,6 +569,22 @@ try {
   await page.mouse.click(FIRST[0], FIRST[1] + BAR);
   await waitFor(async () => / rejected$/.test(await said(page)) && (await rejected(page)) === before17 + 1,
                 "a click in the canvas is said too");
+
+  // 18. A fault in the program (as a damaged file once made one) is said on the line under the bar. In a context of
+  //     its own, whose page error is the point.
+  {
+    const context = await browser.createBrowserContext();
+    const faulty = await openPageOf(context, url);
+    await frames(faulty);
+    await faulty.evaluate(() => {  // from a script of the page's own: an error from the tests' own is muted
+      const script = document.createElement("script");
+      script.textContent = "setTimeout(() => { throw new WebAssembly.RuntimeError('memory access out of bounds'); });";
+      document.body.appendChild(script);
+    });
+    await waitFor(async () => /stopped on an error \(memory access out of bounds\).*Reload the page/.test(await note(faulty)),
+                  "a fault in the program is said under the bar");
+    await context.close();
+  }
 } catch (e) {
   fail(`the run stopped: ${e.stack || e}`);
 }
