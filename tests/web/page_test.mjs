@@ -207,6 +207,23 @@ try {
   check((await note(second)) === "", "the second tab's message is gone once it runs");
   page = second;
 
+  // 7b. Reloading the working tab while a second one waits out of sight: the picker stays with the reloaded tab (a
+  //     waiting tab asks for it only while in sight). In a context of its own, with its own lock.
+  {
+    const context = await browser.createBrowserContext();
+    const working = await openPageOf(context, url);
+    await frames(working);
+    const waiting = await openPageOf(context, url);
+    await sleep(1000);
+    await working.bringToFront();
+    await stored(working);
+    await working.reload();
+    check((await until(() => running(working))) && !(await running(waiting)),
+          "a reloaded tab keeps the picker from a tab waiting out of sight");
+    await context.close();
+    await page.bringToFront();
+  }
+
   // 8. F1 opens the picker's help panel, Escape closes it; neither they nor the scrolling keys reach the browser.
   const middle = [1085, 430];  // inside the panel, right of its text
   const before = await pixel(page, ...middle);
