@@ -33,11 +33,16 @@ static PickerState st;
 static unsigned framesShown;
 
 // What the font check says of the file at `path`, without the option's name and the path it starts with (the
-// page names the file as the reviewer chose it): "is not a TrueType or OpenType font".
+// page names the file as the reviewer chose it): "is not a TrueType or OpenType font". A damaged font ("is a
+// damaged font: its character map ...") is named on the page as any file that is no font is, its damage told on
+// the console: a reviewer can do nothing with the detail but take another file.
 static const char *FontRefusal(const char *why, const char *path) {
     char lead[64];
     snprintf(lead, sizeof lead, "--font '%s' ", path);
-    return strncmp(why, lead, strlen(lead)) == 0 ? why + strlen(lead) : why;
+    const char *reason = strncmp(why, lead, strlen(lead)) == 0 ? why + strlen(lead) : why;
+    if (strncmp(reason, "is a damaged font", 17) != 0) return reason;
+    fprintf(stderr, "skin_picker: the font %s\n", reason);
+    return "is not a TrueType or OpenType font";
 }
 
 // The font kept from an earlier visit, read as --font reads one. One that no longer passes is dropped (and the
