@@ -14,9 +14,10 @@ add_executable(skin_picker src/app/main_web.cpp src/picker/latch_window.cpp src/
   src/sheet/clip_file.cpp)
 target_link_libraries(skin_picker PRIVATE picker_app ${WEB_RAYLIB})
 # The page starts the program itself (callMain) once it holds the log's lock and has read the stored picks;
-# the log's directory is kept with IDBFS; the names file is fetched beside the program and put in the root.
+# the page keeps the log's directory in the browser's database itself; the names file is fetched beside the
+# program and put in the root.
 target_link_options(skin_picker PRIVATE -sUSE_GLFW=3 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -sINVOKE_RUN=0
+  -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -sINVOKE_RUN=0
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString']"
   --preload-file ${CMAKE_SOURCE_DIR}/skin_data.txt@/skin_data.txt)
 # The linker's map: which libraries the page really links, whose notices its package carries. emcc keeps a map

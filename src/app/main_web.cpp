@@ -21,6 +21,7 @@
 #include "platform/allocator.h"
 #include "platform/platform.h"
 #include "raylib.h"
+#include "rlgl.h"
 
 static const char kPicksDir[] = "/picks";   // the directory the page keeps in the browser's storage
 static const char kStage[] = "#stage";      // the page's element whose size the canvas takes
@@ -32,11 +33,16 @@ static PickerState st;
 static unsigned framesShown;
 
 // What the font check says of the file at `path`, without the option's name and the path it starts with (the
-// page names the file as the reviewer chose it): "is not a TrueType or OpenType font".
+// page names the file as the reviewer chose it): "is not a TrueType or OpenType font". A damaged font ("is a
+// damaged font: its character map ...") is named on the page as any file that is no font is, its damage told on
+// the console: a reviewer can do nothing with the detail but take another file.
 static const char *FontRefusal(const char *why, const char *path) {
     char lead[64];
     snprintf(lead, sizeof lead, "--font '%s' ", path);
-    return strncmp(why, lead, strlen(lead)) == 0 ? why + strlen(lead) : why;
+    const char *reason = strncmp(why, lead, strlen(lead)) == 0 ? why + strlen(lead) : why;
+    if (strncmp(reason, "is a damaged font", 17) != 0) return reason;
+    fprintf(stderr, "skin_picker: the font %s\n", reason);
+    return "is not a TrueType or OpenType font";
 }
 
 // The font kept from an earlier visit, read as --font reads one. One that no longer passes is dropped (and the
@@ -70,6 +76,13 @@ static void FollowStage() {
     if (w != GetScreenWidth() || h != GetScreenHeight()) SetWindowSize(w, h);
 }
 
+#ifdef PICKER_SOFTWARE_RENDERER
+// raylib's software renderer counts a scissor's rows from the top of its frame, where raylib hands them over from
+// the bottom (as for a graphics card): the view's scissors are given to it again from the top, or the grid would be
+// cut off at the foot by the title band's height and drawn over the title lines.
+static void ScissorFromTop(int x, int y, int w, int h) { rlScissor(x, y, w, h); }
+#endif
+
 static void Frame(void *arg) {
     FollowStage();
     WindowStep((PickerState *)arg, nullptr);
@@ -98,34 +111,80 @@ EMSCRIPTEN_KEEPALIVE void PickerWebReplaced() {
     st.history.count = st.history.done = 0;
 }
 
-// The file the page put at kChosen, read as the log is: how many picks it holds. -1 when it holds none and does
-// not start with the log's header line either (no log: a picture, a program, an empty file), -2 when it is saved
-// as UTF-16, which the log reader does not read.
-EMSCRIPTEN_KEEPALIVE int PickerWebPicksIn() {
+// What a file chosen with either Open button is, so that each is taken as what it is or refused before anything is
+// asked. By its first line when the picker wrote it (the log's, the notes file's or the seen file's header), else by
+// its lines: notes lines whose texts are all fingerprints are a seen file's, other notes lines a notes file's, and
+// anything else is read as a log. WEB_FILE_NONE: nothing of any kind in it and no header either (a picture, a
+// program, an empty file, a shopping list).
+enum WebFileKind { WEB_FILE_NONE, WEB_FILE_LOG, WEB_FILE_NOTES, WEB_FILE_SEEN, WEB_FILE_UTF16 };
+static int chosenCount;  // what PickerWebFileKind found in it: the log's picks, the notes, the seen drawings
+
+static bool StartsWith(const char *s, const char *prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
+
+static bool IsFingerprint(const char *text) {
+    if (strlen(text) != FINGERPRINT_DIGITS) return false;
+    for (const char *c = text; *c; c++)
+        if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f'))) return false;
+    return true;
+}
+
+// The file the page put at kChosen: its kind (WebFileKind), and in PickerWebFileCount how many picks, notes or
+// seen drawings of this page's kind of build it holds.
+EMSCRIPTEN_KEEPALIVE int PickerWebFileKind() {
+    chosenCount = 0;
     OpenResult opened = OPEN_DONE;
     FILE *f = OpenTextFile(kChosen, &opened);
-    if (opened == OPEN_UTF16) return -2;
-    if (!f) return -1;
-    char head[32] = "";
+    if (opened == OPEN_UTF16) return WEB_FILE_UTF16;
+    if (!f) return WEB_FILE_NONE;
+    char head[64] = "";
     if (!fgets(head, sizeof head, f)) head[0] = '\0';
     fclose(f);
+    static Notes read;
+    const NotesRead noted = ReadNotesFile(kChosen, &read);
+    bool allPrints = noted.notes > 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++)
+            if (read.text[s][v][0] && !IsFingerprint(read.text[s][v])) allPrints = false;
+    const bool seenFile = StartsWith(head, "# the drawing of each variant") ||
+                          (!StartsWith(head, "#") && allPrints);
+    if (seenFile) {
+        static Seen prints;
+        chosenCount = ReadSeenFile(kChosen, &prints).prints;
+        return WEB_FILE_SEEN;
+    }
+    if (StartsWith(head, "# notes on skin variants") || (!StartsWith(head, "# bad_skins.txt") && noted.notes > 0)) {
+        chosenCount = noted.notes;
+        return WEB_FILE_NOTES;
+    }
     static unsigned char picks[SKIN_COUNT][VARIANT_SLOTS];
     memset(picks, 0, sizeof picks);
     ReadLogFile(kChosen, picks);
-    int n = 0;
     for (int s = 0; s < SKIN_COUNT; s++)
-        for (int v = 0; v < VARIANT_SLOTS; v++) n += picks[s][v];
-    if (n == 0 && strncmp(head, "# bad_skins.txt", 15) != 0) return -1;
-    return n;
+        for (int v = 0; v < VARIANT_SLOTS; v++) chosenCount += picks[s][v];
+    return chosenCount > 0 || StartsWith(head, "# bad_skins.txt") ? WEB_FILE_LOG : WEB_FILE_NONE;
+}
+
+EMSCRIPTEN_KEEPALIVE int PickerWebFileCount() { return chosenCount; }
+
+// The page has just written a chosen seen file in the seen file's place: what the reviewer last saw of each drawing
+// is read from it (a variant it names nothing for counts as seen at its drawing now) and saved in the file's own
+// form, and the variants drawn anew since are marked from the next frame.
+EMSCRIPTEN_KEEPALIVE void PickerWebSeenReplaced() {
+    if (LoadSeen() == OPEN_UTF16) PlatformRemoveFile(kSeenName);  // the page refuses one before it gets here
+    SaveSeen();
 }
 
 // Nothing open in the picker that Escape would close (the help panel, the compare view, the note field): the page
 // then takes Escape to hand the focus back to its bar.
 EMSCRIPTEN_KEEPALIVE int PickerWebNothingOpen() { return !st.helpOpen && !st.compare.open && !st.note.open; }
 
-// The note field is open: Space is a character typed into it, which the browser hands over only when its key
-// going down is left alone.
-EMSCRIPTEN_KEEPALIVE int PickerWebTyping() { return st.note.open; }
+// Notes kept now, for the page's question before a notes file replaces them.
+EMSCRIPTEN_KEEPALIVE int PickerWebNoteCount() {
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++)
+        for (int v = 0; v < VARIANT_SLOTS; v++) n += HasNote(notes, s, v) ? 1 : 0;
+    return n;
+}
 
 // The page has just written a chosen notes file in the notes file's place: its notes replace the current ones,
 // read as at start (the lines it cannot read kept for the next save), and saved in the file's own form. Undo
@@ -179,6 +238,37 @@ EMSCRIPTEN_KEEPALIVE void PickerWebSave() { SaveBadSkins(); }
 // page's tests.
 EMSCRIPTEN_KEEPALIVE const char *PickerWebClipStatus() { return st.clip.status; }
 
+// ---- the page's list of the variants, for a screen reader ----------------------------------------------------
+
+static bool IsVariant(int s, int v) { return s >= 0 && s < SKIN_COUNT && v >= 0 && v < VARIANT_SLOTS && fns[s][v]; }
+
+// Variant [s][v]'s family and label, as the log names it ("Midas Crown"); "" where the slot holds none.
+EMSCRIPTEN_KEEPALIVE const char *PickerWebVariantName(int s, int v) {
+    static char name[64];
+    if (!IsVariant(s, v)) return "";
+    snprintf(name, sizeof name, "%s %s", skinMeta[s].name, varMeta[s][v].label);
+    return name;
+}
+
+// Variant [s][v]'s note, "" for none.
+EMSCRIPTEN_KEEPALIVE const char *PickerWebVariantNote(int s, int v) { return IsVariant(s, v) ? notes.text[s][v] : ""; }
+
+// Variant [s][v] as the picture shows it now: 1 rejected, 2 its drawing changed since last seen, 4 noted, 8 the
+// focus ring on it.
+EMSCRIPTEN_KEEPALIVE int PickerWebVariantState(int s, int v) {
+    if (!IsVariant(s, v)) return 0;
+    const bool ring = st.focus.shown && st.focus.skin == s && st.focus.slot == v;
+    return (bad[s][v] ? 1 : 0) | (DrawingChanged(s, v) ? 2 : 0) | (HasNote(notes, s, v) ? 4 : 0) | (ring ? 8 : 0);
+}
+
+// The list's control for variant [s][v]: rejects or restores it, as a click on it does.
+EMSCRIPTEN_KEEPALIVE void PickerWebToggle(int s, int v) { PickerToggle(&st, s, v); }
+
+// The list's focus on variant [s][v]: the picker's focus ring goes there, the grid scrolled to it.
+EMSCRIPTEN_KEEPALIVE void PickerWebFocusOn(int s, int v) {
+    if (IsVariant(s, v)) FocusShowOn(&st.focus, s, v, st.scrollY);
+}
+
 // Frames shown since the start, and the scroll position: for the page's timing and its tests.
 EMSCRIPTEN_KEEPALIVE unsigned PickerWebFrames() { return framesShown; }
 EMSCRIPTEN_KEEPALIVE void PickerWebScrollTo(int y) { st.scrollY = y; }
@@ -209,6 +299,9 @@ int main() {
     }
     BuildTextFont();  // the font kept from an earlier visit, when there is one
     InstallLatches();
+#ifdef PICKER_SOFTWARE_RENDERER
+    ViewScissorAgain(ScissorFromTop);
+#endif
     InitPicker(&st, fns);
     emscripten_set_main_loop_arg(Frame, &st, 0, 1);
     return 0;

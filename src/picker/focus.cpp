@@ -227,6 +227,12 @@ void FocusOn(Focus *f, int skin, int slot) {
     f->seek = true;
 }
 
+void FocusShowOn(Focus *f, int skin, int slot, int scrollY) {
+    f->placed = f->shown = true;
+    f->scrollY = scrollY;  // not scrolled away from it since: the grid scrolls to it
+    FocusOn(f, skin, slot);
+}
+
 void PaintFocusRing(const Focus *f, const Compare *c) {
     if (f->radius <= 0.0f || f->ringInView != c->open) return;
     Vector2 centre = f->centre;

@@ -66,6 +66,10 @@ int FocusGrid(Focus *f, unsigned keys, const Layout &L, const SkinDrawFn table[S
 // Undo or redo changed variant [skin][slot]: the focus goes to it.
 void FocusOn(Focus *f, int skin, int slot);
 
+// The focus is put on variant [skin][slot] from outside the window (the page's list of variants) and its ring
+// shows, wherever the variant stands; the grid, at `scrollY` now, scrolls to it as for Tab.
+void FocusShowOn(Focus *f, int skin, int slot, int scrollY);
+
 // The ring, while it shows: thick and amber outside the item's disc (open under it, where the label is), unlike the
 // thin hover outline on the disc.
 // `c`: the compare set, whose view may have closed since the ring was placed.

@@ -86,6 +86,11 @@ static void Decide(PickerState *st, int s, int v, bool rejected) {
     st->decisions++;
 }
 
+void PickerToggle(PickerState *st, int s, int v) {
+    if (s < 0 || s >= SKIN_COUNT || v < 0 || v >= VARIANT_SLOTS || !st->table[s][v]) return;
+    Decide(st, s, v, !bad[s][v]);
+}
+
 // An undo (or redo) of `step`: the note or the flag set back (or again), and the focus taken to the variant it
 // changed. Deciding again is deciding: the variant is seen at its drawing now.
 static void Revert(PickerState *st, const Step &step, bool undo) {

@@ -56,5 +56,9 @@ void InitPicker(PickerState *st, const SkinDrawFn table[SKIN_COUNT][VARIANT_SLOT
 // The help panel opens, as F1 opens it; the loupe closes.
 void PickerOpenHelp(PickerState *st);
 
+// A reject (of a kept variant) or a restore (of a rejected one) made from outside the window, as a click on it makes
+// it: saved, remembered for undo. The page's list of variants calls it.
+void PickerToggle(PickerState *st, int skin, int slot);
+
 // One frame: read the input, the modes' turns, lay out and hit-test, decide, paint, present.
 void PickerFrame(PickerState *st);

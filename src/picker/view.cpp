@@ -92,11 +92,18 @@ void FollowWindow() {
 
 View CurrentView() { return current; }
 
-// Painting kept inside the picture, so nothing reaches the bars.
-static void ClipToPicture() {
-    const PixelRect r = ViewRect(current, 0, 0, SCREEN_W, SCREEN_H);
+static void (*scissorAgain)(int x, int y, int w, int h);
+
+void ViewScissorAgain(void (*again)(int x, int y, int w, int h)) { scissorAgain = again; }
+
+// Painting kept inside `r`, in window pixels.
+static void Scissor(PixelRect r) {
     BeginScissorMode(r.x, r.y, r.width, r.height);
+    if (scissorAgain) scissorAgain(r.x, r.y, r.width, r.height);
 }
+
+// Painting kept inside the picture, so nothing reaches the bars.
+static void ClipToPicture() { Scissor(ViewRect(current, 0, 0, SCREEN_W, SCREEN_H)); }
 
 void BeginView() {
     if (IsPlainView(current)) return;
@@ -113,10 +120,7 @@ void EndView() {
     EndMode2D();
 }
 
-void ViewScissor(int x, int y, int w, int h) {
-    const PixelRect r = ViewRect(current, x, y, w, h);
-    BeginScissorMode(r.x, r.y, r.width, r.height);
-}
+void ViewScissor(int x, int y, int w, int h) { Scissor(ViewRect(current, x, y, w, h)); }
 
 void ViewScissorEnd() {
     if (IsPlainView(current)) EndScissorMode();

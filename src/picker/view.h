@@ -66,6 +66,11 @@ void EndView();
 void ViewScissor(int x, int y, int w, int h);
 void ViewScissorEnd();
 
+// Called after every scissor the view sets, with its rectangle in window pixels from the top left; null (the
+// default) for none. A renderer that counts a scissor's rows from the top, where raylib hands them over from the
+// bottom (raylib's own software renderer), is given the rectangle again as it reads it.
+void ViewScissorAgain(void (*again)(int x, int y, int w, int h));
+
 // ---- text that stays readable when the picture shrinks -------------------------------------------------
 // raylib's default font is drawn from 10-pixel glyphs; shrunk below that size it loses whole rows and columns
 // of pixels (at 0.75 an 11-pixel chip label or the counter's digits cannot be read). These draw and measure

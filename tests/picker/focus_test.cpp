@@ -333,6 +333,34 @@ TEST_F(Focusing, UndoAndRedoBringTheFocusToTheVariantTheyChanged) {
     EXPECT_EQ(ReadFile("bad_skins.txt"), Log("0 0  Skin0 V0\n"));
 }
 
+// The page's list of variants acts from outside the frame: a toggle rejects or restores as a click does (saved,
+// undone by Ctrl+Z), and its focus shows the ring on the variant, in either row, the grid scrolled to it.
+TEST_F(Focusing, FromOutsideTheWindowAVariantIsToggledAndFocused) {
+    Frame(kAside);
+    PickerToggle(st_.get(), 0, 1);
+    EXPECT_EQ(ReadFile("bad_skins.txt"), Log("0 1  Skin0 V1\n")) << "rejected";
+    PickerToggle(st_.get(), 4, 8);
+    PickerToggle(st_.get(), 4, 8);
+    EXPECT_EQ(ReadFile("bad_skins.txt"), Log("0 1  Skin0 V1\n")) << "rejected and restored";
+    PickerToggle(st_.get(), 0, SKIN_COUNT * VARIANT_SLOTS);  // no such slot: nothing
+    Frame(kAside, {KEY_Z}, {KEY_LEFT_CONTROL});
+    EXPECT_EQ(ReadFile("bad_skins.txt"), Log("0 1  Skin0 V1\n4 8  Skin4 V8\n")) << "undo takes the restore back";
+
+    struct Case { int skin, slot; const char *shown; } cases[] = {
+        {5, 8, "5.8"},  // the last preview, far below the band
+        {0, 1, "0.1"},  // a chip at the foot
+        {0, 0, "0.0"},  // back at the top
+    };
+    for (const Case &c : cases) {
+        FocusShowOn(&st_->focus, c.skin, c.slot, st_->scrollY);
+        const std::vector<Call> calls = Frame(kAside);
+        ASSERT_EQ(Rings(calls).size(), 1u) << c.shown;
+        EXPECT_EQ(Tooltip(calls), c.shown);
+        EXPECT_GT(Rings(calls)[0].y, 56) << c.shown << ": the grid scrolled to it";
+        EXPECT_LT(Rings(calls)[0].y, 860) << c.shown;
+    }
+}
+
 TEST_F(Focusing, CAndSpaceTakeTheFocusedVariantToo) {
     Frame(kAside);
     Tab(kAside);

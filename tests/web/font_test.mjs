@@ -1,8 +1,9 @@
 // The page with a font of the reviewer's, opened with Open…: it draws the picture's texts (a family named in
-// Cyrillic among them) from the next frame and again after a reload; a file that is no font is refused with one
-// line and changes nothing; Default font brings back the picker's own picture; a kept font that no longer passes
-// is dropped with one line. In a browser of its own, whose names file names the first family "Время".
+// Cyrillic among them) from the next frame and again after a reload; a file that is no font, or a damaged font, is
+// refused with one line and changes nothing; Default font brings back the picker's own picture; a kept font that no
+// longer passes is dropped with one line. In a browser of its own, whose names file names the first family "Время".
 // Usage: node font_test.mjs DIST_WEB_DIR
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { frames, openPage, region, sleep, start, stored, until } from "./lib.mjs";
@@ -102,15 +103,23 @@ try {
   check((await nameStart(page)) !== askedDrawn, "the font draws the Cyrillic letters, not question marks");
   check(await defaultShown(page), "after a reload Default font is still offered");
 
-  // A text file named as a font: one line, the font drawn and kept as before.
-  const fake = path.join(profile, "not-a-font.ttf");
-  fs.writeFileSync(fake, "a shopping list\nnot a font\n");
-  await open(page, fake);
-  const said = await note(page);
-  check(said === "not-a-font.ttf is not a TrueType or OpenType font: nothing was changed.",
-        "a file that is no font is refused with one line", said);
-  check(same(await texts(page), drawn), "a refused file changes nothing on the picture");
-  check((await kept(page)) === fs.statSync(FONT).size, "a refused file is not kept", await kept(page));
+  // A text file named as a font, and fonts damaged as ones that crashed the loader or passed the check and blanked
+  // every text (the program's font tests make them: the character map's offsets far off, the glyph B's location
+  // far off): one line each, the font drawn and kept as before, no fault in the page.
+  fs.writeFileSync(path.join(profile, "not-a-font.ttf"), "a shopping list\nnot a font\n");
+  execFileSync("bash", ["-c", 'fail() { echo "$*" >&2; exit 1; }; . "$1/tests/e2e/font_files.sh"; make_crafted_fonts "$2"',
+                        "crafted", path.resolve(path.dirname(new URL(import.meta.url).pathname), "../.."), profile]);
+  const faults = [];
+  page.on("pageerror", (e) => faults.push(e.message));
+  for (const name of ["not-a-font.ttf", "cmap-far.ttf", "loca-b.ttf"]) {
+    await open(page, path.join(profile, name));
+    const said = await note(page);
+    check(said === `${name} is not a TrueType or OpenType font: nothing was changed.`,
+          `${name} is refused with one line`, said);
+    check(same(await texts(page), drawn), `${name} changes nothing on the picture`);
+    check((await kept(page)) === fs.statSync(FONT).size, `${name} is not kept`, await kept(page));
+  }
+  check(faults.length === 0, "no fault in the page", faults.join("; "));
 
   // Default font: the picker's own picture again, nothing kept, and so after a reload.
   await page.click("#default-font");

@@ -2,6 +2,7 @@
 // and survives a reload, clicks reject and restore, the picks survive a reload, are handed out and taken in as files, a second tab waits for the first, keys stay with the picker, the
 // canvas follows the viewport; then frames per second in the page. Serves dist/web from 127.0.0.1 itself.
 // Usage: node page_test.mjs DIST_WEB_DIR
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -32,12 +33,14 @@ const pixel = (page, x, y) => page.evaluate((x, y) => {
   return Array.from(g.getImageData(0, 0, 1, 1).data.slice(0, 3));
 }, x, y);
 
-// A file as the Download button hands it out: the log, or the seen file it hands out beside it.
+// A file as its Download button hands it out: the log, or the seen file. Each button hands out its one file.
 async function download(page, name = "bad_skins.txt") {
   return page.evaluate(async (name) => {
-    document.getElementById("download").click();
+    const before = window.downloadNames.length;
+    document.getElementById(name === "bad_skins.txt" ? "download" : "download-seen").click();
+    if (window.downloadNames.length !== before + 1) return `<${window.downloadNames.length - before} files handed out>`;
     const at = window.downloadNames.lastIndexOf(name);
-    return at < 0 ? "<not handed out>" : new TextDecoder().decode(await window.downloads[at].arrayBuffer());
+    return at < before ? "<not handed out>" : new TextDecoder().decode(await window.downloads[at].arrayBuffer());
   }, name);
 }
 
@@ -74,6 +77,24 @@ try {
     const said = await note(page);
     check(/web server/.test(said), "opened as a file, the page asks for a web server", said);
     await page.close();
+  }
+
+  // 1b. Left to choose (no ?renderer=), the page passes over a WebGL drawn in software: the tests' Chromium gives
+  //     SwiftShader even to a context that must fail on a major performance caveat, or no WebGL at all. The software
+  //     build is loaded, and the bar says why. In a context of its own, so that it holds no lock of this origin's.
+  {
+    const context = await browser.createBrowserContext();
+    const bare = await context.newPage();
+    await bare.goto(url.replace(/\?.*$/, ""));
+    await bare.waitForFunction(() => document.querySelector("script[src^='skin_picker']"), { timeout: 10000 });
+    const chosen = await bare.evaluate(() => [document.getElementById("renderer").textContent,
+                                              document.getElementById("renderer").title,
+                                              document.querySelector("script[src^='skin_picker']").src]);
+    check(chosen[0] === "software" && /skin_picker_software\.js$/.test(chosen[2]),
+          "left to choose, the page draws in software", chosen.join(" | "));
+    if (!process.env.PICKER_NO_WEBGL) check(/SwiftShader/i.test(chosen[1]), "the bar says SwiftShader was passed over",
+                                            chosen[1]);
+    await context.close();
   }
 
   // 2. The page draws the picker: the first preview's disc and the title line.
@@ -116,6 +137,14 @@ try {
   await frames(page);
   const reloaded = await downloadNotes(page);
   check(reloaded === noted, "a reload keeps the note", JSON.stringify(reloaded));
+  // Typed at once after N, 40 ms a key, every space arrives (the note field opens a frame later).
+  await page.mouse.move(FIRST[0], FIRST[1] + BAR);
+  await frames(page);
+  await page.keyboard.press("KeyN");
+  await page.keyboard.type(" a b c", { delay: 40 });
+  await page.keyboard.press("Enter", HELD);
+  await frames(page);
+  await waitFor(async () => /\t[^\n]*a b c\n/.test(await downloadNotes(page)), "spaces typed at once after N arrive");
   await page.mouse.move(0, 0);
 
   // 4. A click held 100 ms rejects Clock; a quick click (press and release at once) rejects the next.
@@ -134,7 +163,8 @@ try {
   let log = await download(page);
   check(log === two, "Download hands out the log's exact bytes", JSON.stringify(log));
 
-  // 5. A reload keeps both picks.
+  // 5. A reload keeps both picks (once stored: a reload while a store is under way asks first, see 12b).
+  await stored(page);
   await page.reload();
   await frames(page);
   check((await rejected(page)) === 2, "a reload keeps the picks");
@@ -177,6 +207,23 @@ try {
   check((await note(second)) === "", "the second tab's message is gone once it runs");
   page = second;
 
+  // 7b. Reloading the working tab while a second one waits out of sight: the picker stays with the reloaded tab (a
+  //     waiting tab asks for it only while in sight). In a context of its own, with its own lock.
+  {
+    const context = await browser.createBrowserContext();
+    const working = await openPageOf(context, url);
+    await frames(working);
+    const waiting = await openPageOf(context, url);
+    await sleep(1000);
+    await working.bringToFront();
+    await stored(working);
+    await working.reload();
+    check((await until(() => running(working))) && !(await running(waiting)),
+          "a reloaded tab keeps the picker from a tab waiting out of sight");
+    await context.close();
+    await page.bringToFront();
+  }
+
   // 8. F1 opens the picker's help panel, Escape closes it; neither they nor the scrolling keys reach the browser.
   const middle = [1085, 430];  // inside the panel, right of its text
   const before = await pixel(page, ...middle);
@@ -199,7 +246,8 @@ try {
   for (const key of ["Space", "PageDown", "End"]) await page.keyboard.press(key, HELD);
   await frames(page);
   const keys = await page.evaluate(() => window.defaultsPrevented);
-  check(["F1", "Escape", "Space", "PageDown", "End"].every((k) => keys.includes(`${k}:true`)),
+  // Space's press is left to the browser (a space typed into a note must arrive); its scroll is what is prevented.
+  check(["F1", "Escape", "PageDown", "End"].every((k) => keys.includes(`${k}:true`)),
         "the picker's keys do nothing in the browser", keys.join(" "));
   check((await page.evaluate(() => [window.scrollY, document.scrollingElement.scrollTop].join())) === "0,0",
         "the page does not scroll");
@@ -252,6 +300,61 @@ try {
     check((await page.evaluate(() => document.activeElement.id)) === "canvas", `${name}: the canvas has the focus`);
   }
 
+  // One check for both Open buttons: each file taken as what it is, its question naming it, or refused before
+  // anything is asked, nothing changed, the refusal staying until it is closed. Every question is dismissed here.
+  {
+    const seenText = await download(page, "bad_skins.seen.txt");
+    const notesBefore = await downloadNotes(page);
+    const files = {
+      "bad_skins.seen.txt": Buffer.from(seenText),
+      "their.notes.txt": Buffer.from(NOTES_HEADER + "1 0\tmap too plain\n"),
+      "bad_skins.txt": Buffer.from(kept),
+      "pic.png": notLogs[0][1],
+      "empty.txt": Buffer.alloc(0),
+      "wide.notes.txt": Buffer.from("\ufeff0 3\tnote\n", "utf16le"),
+      "huge.txt": Buffer.alloc(5 << 20, "0 3\n"),
+    };
+    const cases = [  // the button, the file, what is asked or what the line under the bar says
+      ["#open", "bad_skins.seen.txt", /last saw of each drawing with the 59 drawings in bad_skins\.seen\.txt/],
+      ["#open", "their.notes.txt", /Replace your \d+ notes? with the 1 note in their\.notes\.txt/],
+      ["#open-notes", "their.notes.txt", /Replace your \d+ notes? with the 1 note in their\.notes\.txt/],
+      ["#open", "huge.txt", null, /huge\.txt is larger than any bad_skins\.txt: nothing was changed/],
+      ["#open-notes", "bad_skins.txt", null, /bad_skins\.txt is a bad_skins\.txt, not a notes file/],
+      ["#open-notes", "bad_skins.seen.txt", null, /is a seen file, not a notes file/],
+      ["#open-notes", "pic.png", null, /pic\.png holds no notes and is no notes file/],
+      ["#open-notes", "empty.txt", null, /holds no notes/],
+      ["#open-notes", "wide.notes.txt", null, /saved as UTF-16/],
+      ["#open-notes", "huge.txt", null, /larger than any notes file/],
+    ];
+    for (const [button, name, asks, says] of cases) {
+      const file = path.join(profile, name);
+      fs.writeFileSync(file, files[name]);
+      let question = "";
+      const onDialog = async (d) => { question = d.message(); await d.dismiss(); };
+      page.on("dialog", onDialog);
+      await page.evaluate(() => document.getElementById("note-close").click());
+      if (button === "#open-notes") await page.click("#more-files");  // in the More files menu
+      const [chooser] = await Promise.all([page.waitForFileChooser(), page.click(button)]);
+      await chooser.accept([file]);
+      const what = `${button.slice(1)} with ${name}`;
+      if (asks) {
+        await waitFor(async () => question !== "", `${what}: asked first`);
+        check(asks.test(question), `${what}: the question says what it takes`, question);
+      } else {
+        await waitFor(async () => says.test(await note(page)), `${what}: refused, and the line says why`);
+        await sleep(1000);
+        check(says.test(await note(page)) && question === "", `${what}: nothing asked, the refusal stays`,
+              `${question} | ${await note(page)}`);
+      }
+      page.off("dialog", onDialog);
+      check((await download(page)) === kept && (await downloadNotes(page)) === notesBefore &&
+            (await page.evaluate(() => document.activeElement.id)) === "canvas",
+            `${what}: nothing changed, the canvas has the focus`);
+    }
+    await page.click("#note-close");
+    check((await note(page)) === "", "the message line closes");
+  }
+
   // A log saved with a UTF-8 byte-order mark (as Notepad may): every pick taken, the first line's too.
   const marked = path.join(profile, "marked.txt");
   fs.writeFileSync(marked, "\ufeff0 2\n1 0\n4 7\n");
@@ -270,8 +373,8 @@ try {
   // 12. The site's data cleared while the page is open (as a browser's "clear site data" or an eviction does):
   //     the next pick is stored all the same, with the log whole, and a new tab starts with it.
   const cdp = await page.target().createCDPSession();
+  await stored(page);
   await cdp.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "indexeddb" });
-  await sleep(500);
   await page.mouse.click(FIRST[0], FIRST[1] + BAR);  // Clock: rejected once more
   await waitFor(async () => (await rejected(page)) === keptCount + 1, "a pick after the site's data was cleared");
   await stored(page);  // the store, and its second try
@@ -283,6 +386,64 @@ try {
   const inNewTab = await download(page);
   check(inNewTab === afterClear, "a new tab has every pick, the one before the clearing too",
         JSON.stringify([inNewTab, afterClear]));
+
+  // 12b. The site's data cleared while a store is under way (20 to 60 ms after a click), then two more picks: every
+  //      pick survives a reload, the ones before the clearing too, and nothing says a change was not kept. Then a
+  //      reload asked for at once after a click waits for the store (the page asks before leaving; staying lets the
+  //      store end).
+  for (const delay of [0, 20, 40, 60]) {
+    // Each trial from no picks, so that the first preview stays Chronovore's (cleared by a header-only log).
+    await page.evaluate((header) => { FS.writeFile("/picks/bad_skins.txt", header); Module._PickerWebReplaced(); },
+                        HEADER);
+    await stored(page);
+    await frames(page);
+    const before = await rejected(page);
+    const clearing = await page.target().createCDPSession();
+    for (let i = 0; i < 3; i++) {
+      await page.mouse.click(FIRST[0], FIRST[1] + BAR);  // the first preview shown: a variant not rejected yet
+      if (i === 0) {
+        await sleep(delay);
+        await clearing.send("Storage.clearDataForOrigin", { origin: new URL(url).origin, storageTypes: "all" });
+      }
+      await waitFor(async () => (await rejected(page)) === before + i + 1, `cleared ${delay} ms: click ${i + 1} rejects`);
+      await frames(page);
+    }
+    const log = await download(page);
+    await stored(page);
+    check(!/did not keep/.test(await note(page)), `cleared ${delay} ms into a store: nothing said lost`,
+          await note(page));
+    await page.reload();
+    await frames(page);
+    check((await rejected(page)) === before + 3 && (await download(page)) === log,
+          `cleared ${delay} ms into a store: every pick survives a reload`, `${await rejected(page)} of ${before + 3}`);
+    await clearing.detach().catch(() => {});
+  }
+  {
+    const before = await rejected(page);
+    let leaving = "";
+    const onDialog = async (d) => { leaving = d.type(); await d.dismiss(); };
+    page.on("dialog", onDialog);
+    // The reload is asked for in the page as soon as the click is made, while its store is under way.
+    const reloading = page.evaluate((n) => new Promise((resolve) => {
+      const look = () => {
+        if (Module._PickerWebRejected() !== n) { setTimeout(look, 0); return; }
+        const busy = Module.pickerStoring();
+        if (busy) setTimeout(() => location.reload(), 0);  // after the answer: the question holds the page
+        resolve(busy);
+      };
+      look();
+    }), before + 1);
+    await page.mouse.click(FIRST[0], FIRST[1] + BAR);
+    const busy = await reloading;
+    await sleep(500);
+    page.off("dialog", onDialog);
+    check(!busy || leaving === "beforeunload", "leaving while a store is under way asks first",
+          `store under way: ${busy}, asked: ${leaving || "nothing"}`);
+    await stored(page);
+    await page.reload();
+    await frames(page);
+    check((await rejected(page)) === before + 1, "a reload asked for at once after a click keeps the click");
+  }
 
   // 13. The keyboard: Escape with nothing open hands the focus to the bar, keys there are not the picker's, Tab
   //     moves along the bar and into the canvas, where Tab is the picker's; the file dialog gives the focus back.
@@ -305,8 +466,8 @@ try {
     await page.keyboard.press("Tab", HELD);
     walked.push(await focused());
   }
-  check(walked.join() === "help,download-notes,open-notes,canvas",
-        "Tab goes on through Help and the notes' buttons into the canvas", walked.join());
+  check(walked.join() === "help,more-files,BUTTON,canvas",
+        "Tab goes on through Help, More files, the list of variants (one stop) into the canvas", walked.join());
   await page.keyboard.press("Tab", HELD);
   check((await focused()) === "canvas", "Tab inside the canvas is the picker's", await focused());
   const [cancelled] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
@@ -334,36 +495,113 @@ try {
   console.log(`fps ${fps2.toFixed(2)} in the page at the top at a pixel ratio of 2 (5 s, load average ` +
               `${os.loadavg().map((l) => l.toFixed(2)).join(" ")})`);
 
-  // 15. A window 400 px wide: every button of the bar inside it, the canvas below the bar.
+  // 15. A window 400 px wide: every button of the bar inside it, on two lines at most, the canvas below the bar;
+  //     the More files menu opened inside it too.
   await page.setViewport({ width: 400, height: 700 });
   await frames(page, 3);
-  const boxes = await page.evaluate(() => [...document.querySelectorAll("#bar button, #canvas")].map((e) => {
+  await page.click("#more-files");
+  const boxes = await page.evaluate(() => [...document.querySelectorAll("#bar button, #more-files, #canvas")].map((e) => {
     const r = e.getBoundingClientRect();
     return { id: e.id, left: r.left, right: r.right, top: r.top, bottom: r.bottom };
   }));
+  await page.click("#more-files");
   const buttons = boxes.filter((b) => b.id !== "canvas");
-  const barBottom = Math.max(...buttons.map((b) => b.bottom));
+  const barBottom = await page.$eval("#bar", (b) => b.getBoundingClientRect().bottom);
+  check(barBottom <= 52, "at 400 px the bar takes two lines at most", barBottom);
   check(buttons.every((b) => b.left >= 0 && b.right <= 400 && b.bottom <= 700), "every bar button inside 400 px",
         JSON.stringify(buttons));
   check(boxes.find((b) => b.id === "canvas").top >= barBottom, "the canvas starts below the bar");
 
-  // 16. The seen file, kept beside the log: Download hands it out after the log, every drawing under the page's
-  //     own kind of build; put back with another drawing for Clock, it marks Clock changed after a reload.
+  // 16. The seen file, kept beside the log: Download seen hands it out, every drawing under the page's own kind of
+  //     build; put back with another drawing for Clock, it marks Clock changed after a reload. Download all hands
+  //     out the three files in one zip, byte for byte as their own downloads hand them out.
   await page.setViewport({ width: 1500, height: 860 + BAR });
   const seen = await download(page, "bad_skins.seen.txt");
   const seenLines = seen.split("\n");
   check(seenLines[2] === "# build: web recipe 2" &&
         seenLines.filter((l) => /^\d+ \d+\t[0-9a-f]{16}$/.test(l)).length === 59,
-        "Download hands out the seen file beside the log: all 59 drawings under the page's kind",
+        "Download seen hands out the seen file: all 59 drawings under the page's kind",
         JSON.stringify(seenLines.slice(0, 4)));
   check((await page.evaluate(() => Module._PickerWebChanged())) === 0, "nothing is marked changed on a first run");
   const older = seen.replace(/^0 0\t[0-9a-f]{16}$/m, "0 0\t0000000000000001");
+  {
+    const [name, bytes] = await page.evaluate(async () => {
+      document.getElementById("download-all").click();
+      return [window.downloadNames[window.downloadNames.length - 1],
+              Array.from(new Uint8Array(await window.downloads[window.downloads.length - 1].arrayBuffer()))];
+    });
+    const file = path.join(profile, "bad_skins.zip");
+    fs.writeFileSync(file, Buffer.from(bytes));
+    const inside = JSON.parse(execFileSync("python3", ["-c", "import json, sys, zipfile\n" +
+      "z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None\n" +
+      "print(json.dumps({i.filename: z.read(i).decode() for i in z.infolist()}))", file]).toString());
+    check(name === "bad_skins.zip" &&
+          Object.keys(inside).join() === "bad_skins.txt,bad_skins.notes.txt,bad_skins.seen.txt" &&
+          inside["bad_skins.txt"] === await download(page) && inside["bad_skins.seen.txt"] === seen &&
+          inside["bad_skins.notes.txt"] === await downloadNotes(page),
+          "Download all hands out the log, the notes and the seen file in one zip", Object.keys(inside).join());
+  }
   await page.evaluate((text) => { FS.writeFile("/picks/bad_skins.seen.txt", text); Module.pickerStore(); }, older);
   await stored(page);
   await page.reload();
   await frames(page);
   check((await page.evaluate(() => Module._PickerWebChanged())) === 1,
         "a drawing last seen as another is marked changed after a reload");
+
+  // 17. A screen reader's page: axe-core finds no violation; the accessibility tree holds the main landmark and
+  //     every variant as a button named with its state; the list's button rejects and restores its variant, the
+  //     picker's focus ring follows the list's focus, and each decision, the canvas's too, is said.
+  await page.addScriptTag({ path: path.join(path.dirname(new URL(import.meta.url).pathname),
+                                            "node_modules/axe-core/axe.min.js") });
+  const violations = await page.evaluate(async () => (await axe.run(document)).violations
+    .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`));
+  check(violations.length === 0, "axe-core finds no violation", violations.join("; "));
+  const tree = await page.accessibility.snapshot();
+  const nodes = [];
+  const walk = (n) => { nodes.push(n); for (const c of n.children || []) walk(c); };
+  walk(tree);
+  const named = nodes.filter((n) => n.role === "button" && /^\S+ \S+, (kept|rejected)/.test(n.name || ""));
+  check(nodes.some((n) => n.role === "main") && named.length === 59,
+        "the accessibility tree holds the main landmark and the 59 variants with their state", `${named.length} named`);
+  const said = () => page.$eval("#said", (n) => n.textContent);
+  const first = await page.$eval("#variants button", (b) => b.textContent.split(",")[0]);
+  const before17 = await rejected(page);
+  const wasRejected = await page.$eval("#variants button", (b) => /, rejected/.test(b.textContent));
+  await page.focus("#variants button");
+  await frames(page);
+  check((await page.evaluate(() => Module._PickerWebVariantState(0, 0) & 8)) === 8,
+        "the picker's focus ring follows the list's focus");
+  await page.keyboard.press("Enter", HELD);
+  await waitFor(async () => (await rejected(page)) === before17 + (wasRejected ? -1 : 1),
+                "Enter on a variant of the list rejects or restores it");
+  await waitFor(async () => (await said(page)) === `${first} ${wasRejected ? "restored" : "rejected"}`,
+                "and the live region says what it did");
+  await page.keyboard.press("Enter", HELD);
+  await waitFor(async () => (await rejected(page)) === before17, "Enter again takes it back");
+  await page.keyboard.press("ArrowDown", HELD);
+  check((await page.evaluate(() => document.activeElement.textContent.split(",")[0])) !== first,
+        "the arrows move along the list");
+  await page.evaluate(() => Module._PickerWebScrollTo(0));  // the list's focus took the grid to its chips
+  await frames(page);
+  await page.mouse.click(FIRST[0], FIRST[1] + BAR);
+  await waitFor(async () => / rejected$/.test(await said(page)) && (await rejected(page)) === before17 + 1,
+                "a click in the canvas is said too");
+
+  // 18. A fault in the program (as a damaged file once made one) is said on the line under the bar. In a context of
+  //     its own, whose page error is the point.
+  {
+    const context = await browser.createBrowserContext();
+    const faulty = await openPageOf(context, url);
+    await frames(faulty);
+    await faulty.evaluate(() => {  // from a script of the page's own: an error from the tests' own is muted
+      const script = document.createElement("script");
+      script.textContent = "setTimeout(() => { throw new WebAssembly.RuntimeError('memory access out of bounds'); });";
+      document.body.appendChild(script);
+    });
+    await waitFor(async () => /stopped on an error \(memory access out of bounds\).*Reload the page/.test(await note(faulty)),
+                  "a fault in the program is said under the bar");
+    await context.close();
+  }
 } catch (e) {
   fail(`the run stopped: ${e.stack || e}`);
 }

@@ -23,6 +23,8 @@ cmake -DCHECK="$root/dist/web/THIRD_PARTY_NOTICES.txt" "${notices[@]}" -DMAP="$w
 PICKER_PAGE_QUERY="?renderer=webgl" node page_test.mjs "$root/dist/web"
 PICKER_PAGE_QUERY="?renderer=webgl" node clip_test.mjs "$root/dist/web"
 PICKER_PAGE_QUERY="?renderer=webgl" node font_test.mjs "$root/dist/web"
+# The software build's picture against the WebGL build's, side by side in the browser that offers both.
+node picture_test.mjs "$root/dist/web"
 PICKER_NO_WEBGL=1 node page_test.mjs "$root/dist/web"
 PICKER_NO_WEBGL=1 node clip_test.mjs "$root/dist/web"
 PICKER_NO_WEBGL=1 node font_test.mjs "$root/dist/web"
