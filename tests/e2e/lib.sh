@@ -191,6 +191,17 @@ marked() {
     [ "$r" -ge 200 ] && [ "$g" -ge 100 ] && [ "$g" -le 165 ] && [ "$b" -le 100 ]
 }
 
+# True once the command given succeeds, tried every 0.1 s for up to 10 s (a loaded machine draws a key's effect
+# late); false after that. `not` turns a check round: `soon not marked X Y`.
+soon() {
+    local end=$((SECONDS + 10))
+    until "$@"; do
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.1
+    done
+}
+not() { ! "$@"; }
+
 # Whether the focus ring (amber, just outside a preview's disc) stands around the preview centred at ($1, $2).
 ringed() { [ "$(pixel "$1" $(($2 - 52)))" = "250,215,120" ]; }
 

@@ -40,21 +40,21 @@ else pass "no other variant is marked"; fi
 # 3. D walks the ring: 0 1, 1 0, and round to 0 1.
 xdotool mousemove 60 300; sleep 0.3
 press_key d 0.15 0.4
-ringed 682 122 && pass "D: the ring on 0 1" || fail "D: no ring on 0 1"
+soon ringed 682 122 && pass "D: the ring on 0 1" || fail "D: no ring on 0 1"
 press_key d 0.15 0.4
-ringed 367 408 && pass "D again: the ring on 1 0" || fail "D again: no ring on 1 0"
+soon ringed 367 408 && pass "D again: the ring on 1 0" || fail "D again: no ring on 1 0"
 press_key d 0.15 0.4
-ringed 682 122 && pass "D round again to 0 1" || fail "D did not wrap to 0 1"
+soon ringed 682 122 && pass "D round again to 0 1" || fail "D did not wrap to 0 1"
 
 # 4. M on the ring's variant: its mark goes and the seen file holds its drawing now; then the other.
 press_key m 0.15 0.4
-if marked 682 122; then fail "M left the mark on 0 1"; else pass "M: 0 1 is seen"; fi
-if grep -q -E "^0 1	[0-9a-f]{16}$" "$F" && ! grep -q "^0 1	$OLD$" "$F"; then pass "the seen file follows M"
+if soon not marked 682 122; then pass "M: 0 1 is seen"; else fail "M left the mark on 0 1"; fi
+if soon eval 'grep -q -E "^0 1	[0-9a-f]{16}$" "$F" && ! grep -q "^0 1	$OLD$" "$F"'; then pass "the seen file follows M"
 else fail "the seen file does not hold 0 1's drawing now: $(grep "^0 1	" "$F" 2>&1)"; fi
 press_key d 0.15 0.4
-ringed 367 408 && pass "D: the one left, 1 0" || fail "D: no ring on 1 0"
+soon ringed 367 408 && pass "D: the one left, 1 0" || fail "D: no ring on 1 0"
 press_key m 0.15 0.4
-if marked 367 408; then fail "M left the mark on 1 0"; else pass "M: 1 0 is seen"; fi
+if soon not marked 367 408; then pass "M: 1 0 is seen"; else fail "M left the mark on 1 0"; fi
 [ -f "$D/bad_skins.txt" ] && fail "M wrote the log" || pass "M decides nothing: no log written"
 press_key Escape; wait_app
 [ "$APP_STATUS" = 0 ] && pass "the quit" || fail "the picker ended with $APP_STATUS"
