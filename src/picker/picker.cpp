@@ -320,8 +320,9 @@ static int ScrollbarInput(PickerState *st, Turn *in) {
 }
 
 // The layout from the flags as they stand; the grid scrolls while it has the frame (under the note field and the
-// help panel it only comes back inside a range that shrank); the focus ring, while it shows, stands where the pointer would; and the
-// item under it is found. The open loupe keeps the focus where it is: Tab and D act on nothing while it shows.
+// help panel it only comes back inside a range that shrank); the focus ring, while it shows, stands where the
+// pointer would; and the item under it is found. The open loupe keeps the focus where it is: Tab and D act on
+// nothing while it shows.
 static void LayOutAndHitTest(PickerState *st, Turn *in) {
     ComputeLayout(st->table, bad, &in->L);
     const Layout &L = in->L;
